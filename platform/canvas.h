@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/geometry.h"
+#include "platform/sdl.h"
+
+namespace platform {
+
+/// Pixels to draw smoothly filtered pictures on. The graphics card does it where there is one. SDL's software
+/// renderer neither filters turned pictures nor places any between pixels, so surfaces have a canvas of their own.
+class Canvas {
+public:
+    /// A picture in the form that its canvas draws fastest. It must not outlive the canvas.
+    class Image {
+    public:
+        virtual ~Image() = default;
+        /// `matrix` leads from the image's pixels to the canvas's; nothing is drawn outside `clip`.
+        virtual void draw(const engine::Matrix& matrix, float alpha, const SDL_Rect& clip) const = 0;
+    };
+
+    virtual ~Canvas() = default;
+    /// Makes the canvas black, and gives its present size in pixels.
+    virtual engine::Size clear() = 0;
+    /// Takes a premultiplied ARGB surface. Null when the canvas cannot hold it.
+    virtual std::unique_ptr<Image> keep(Surface surface) = 0;
+};
+
+/// Null when the renderer cannot blend premultiplied pictures.
+std::unique_ptr<Canvas> makeCanvas(SDL_Renderer& renderer);
+/// For a surface of 32-bit (A)RGB pixels.
+std::unique_ptr<Canvas> makeCanvas(SDL_Surface& surface);
+
+}  // namespace platform

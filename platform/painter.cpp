@@ -1,0 +1,140 @@
+#include "platform/painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/folders.h"
+#include "platform/pictures.h"
+
+namespace platform {
+namespace {
+
+using engine::Matrix;
+using engine::Rect;
+
+float magnification(const Matrix& matrix) {
+    return std::max(std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d));
+}
+
+/// The smallest baking that is sharp enough, or else the largest.
+const engine::Picture::Baking& bakingFor(const engine::Picture& picture, float pixelsPerUnit) {
+    constexpr float unnoticedStretch = 1.1F;
+    const auto found = std::ranges::find_if(
+        picture.bakings, [&](const auto& baking) { return baking.pixelsPerUnit * unnoticedStretch >= pixelsPerUnit; });
+    return found != picture.bakings.end() ? *found : picture.bakings.back();
+}
+
+/// In pixels of the baking, since the halo is equally wide on the stage however the picture is scaled.
+int haloReach(const engine::DrawItem& item, const engine::Picture::Baking& baking) {
+    constexpr float stageUnits = 6;
+    return static_cast<int>(std::clamp(stageUnits * baking.pixelsPerUnit / magnification(item.matrix), 2.F, 64.F));
+}
+
+float leftOfText(const engine::TextField& field, float width) {
+    if (field.align == engine::TextField::Align::Left) return field.box.left;
+    if (field.align == engine::TextField::Align::Right) return field.box.right() - width;
+    return field.box.centre().x - width / 2;
+}
+
+}  // namespace
+
+Painter::Painter(Canvas& canvas, engine::Log& log, std::size_t budget)
+    : canvas_(canvas), log_(log), font_(fontFile()), budget_(budget) {}
+
+void Painter::paint(const engine::Clip& root) {
+    ++frame_;
+    dropExpired();
+    const engine::Size size = canvas_.clear();
+    const Matrix stretch{.a = size.width / engine::stageRect.width, .d = size.height / engine::stageRect.height};
+    for (engine::DrawItem& item : engine::drawList(root)) {
+        const Rect shown = item.mask.value_or(engine::stageRect).intersected(engine::stageRect);
+        const Matrix toCanvas = stretch * item.matrix;
+        if (shown.empty() || item.alpha <= 0 || !toCanvas.inverted()) continue;
+        item.alpha = std::min(item.alpha, 1.F);
+        const SDL_Rect clip = nearestPixels(stretch.apply(shown));
+        if (SDL_RectEmpty(&clip) == SDL_TRUE) continue;
+
+        if (item.picture != nullptr) {
+            if (item.matrix.apply(item.picture->bounds).overlaps(shown)) paintPicture(item, toCanvas, clip);
+        } else if (item.field != nullptr && !item.text.empty() && !item.halo) {
+            paintText(item, toCanvas, clip);
+        }
+    }
+    dropOldest();
+}
+
+void Painter::paintPicture(const engine::DrawItem& item, const Matrix& toCanvas, const SDL_Rect& clip) {
+    const auto& baking = bakingFor(*item.picture, magnification(toCanvas));
+    const int reach = item.halo ? haloReach(item, baking) : 0;
+    Kept& kept = fetch({.asset = baking.image.get(), .haloReach = reach}, [&] {
+        Surface surface = decodePicture(baking.image->read());
+        if (!surface) log_.debug(baking.image->name + ": the picture cannot be decoded");
+        return surface && item.halo ? haloOf(*surface, reach) : std::move(surface);
+    });
+    kept.asset = baking.image;
+    if (!kept.image) return;
+
+    const Rect& bounds = item.picture->bounds;
+    const auto margin = static_cast<float>(reach);
+    const float unitsX = bounds.width / (kept.size.width - 2 * margin);
+    const float unitsY = bounds.height / (kept.size.height - 2 * margin);
+    const Matrix place{unitsX, 0, 0, unitsY, bounds.left - margin * unitsX, bounds.top - margin * unitsY};
+    kept.image->draw(toCanvas * place, item.alpha, clip);
+}
+
+void Painter::paintText(const engine::DrawItem& item, const Matrix& toCanvas, const SDL_Rect& clip) {
+    const engine::TextField& field = *item.field;
+    const float exactSize = field.size * std::hypot(toCanvas.c, toCanvas.d);
+    const float size = std::clamp(std::round(exactSize), 1.F, 512.F);
+    const Key key{.text = std::string(item.text), .textSize = static_cast<int>(size), .colour = field.colour};
+    const Kept& kept = fetch(key, [&] { return font_.render(key.text, key.textSize, key.colour); });
+    if (!kept.image) return;
+
+    // Where only rounding parts the two sizes, the glyphs' pixels are laid on the canvas's to keep them crisp.
+    const float units = field.size / (std::abs(exactSize - size) <= 0.5F ? exactSize : size);
+    Matrix matrix = toCanvas * Matrix{.a = units,
+                                      .d = units,
+                                      .tx = leftOfText(field, kept.size.width * units),
+                                      .ty = field.box.centre().y - kept.size.height * units / 2};
+    matrix.tx = std::round(matrix.tx);
+    matrix.ty = std::round(matrix.ty);
+    kept.image->draw(matrix, item.alpha, clip);
+}
+
+Painter::Kept& Painter::fetch(const Key& key, const std::function<Surface()>& prepare) {
+    const auto [place, isNew] = kept_.try_emplace(key);
+    Kept& kept = place->second;
+    kept.lastFrame = frame_;
+    if (!isNew) return kept;
+    if (Surface surface = prepare()) {
+        kept.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        kept.bytes = static_cast<std::size_t>(surface->pitch) * surface->h;
+        kept.image = canvas_.keep(std::move(surface));
+        if (!kept.image) log_.debug(std::string("A picture cannot be shown: ") + SDL_GetError());
+        bytesKept_ += kept.bytes;
+    }
+    return kept;
+}
+
+void Painter::dropExpired() {
+    std::erase_if(kept_, [&](const auto& entry) {
+        const bool expired = entry.first.asset != nullptr && entry.second.asset.expired();
+        if (expired) bytesKept_ -= entry.second.bytes;
+        return expired;
+    });
+}
+
+void Painter::dropOldest() {
+    // A level's clock makes a new line of text each second: many small things need a limit too.
+    constexpr std::size_t mostKept = 1000;
+    while (bytesKept_ > budget_ || kept_.size() > mostKept) {
+        const auto oldest =
+            std::ranges::min_element(kept_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == frame_) return;
+        bytesKept_ -= oldest->second.bytes;
+        kept_.erase(oldest);
+    }
+}
+
+}  // namespace platform

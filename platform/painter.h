@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/device.h"
+#include "engine/draw_list.h"
+#include "platform/canvas.h"
+#include "platform/font.h"
+
+namespace platform {
+
+/// Draws a display list on a canvas of any size, with the stage stretched to fill it.
+///
+/// Pictures and lines of text are prepared when they are first drawn, and kept until their package is gone or
+/// newer ones need the room. What the current frame shows is never dropped, even beyond the budget.
+class Painter {
+public:
+    static constexpr std::size_t defaultBudget = std::size_t{40} << 20;
+
+    /// Throws SdlError when the font is missing.
+    Painter(Canvas& canvas, engine::Log& log, std::size_t budget = defaultBudget);
+
+    void paint(const engine::Clip& root);
+    std::size_t bytesKept() const { return bytesKept_; }
+
+private:
+    /// A picture, its halo or a line of text.
+    struct Key {
+        const engine::Asset* asset = nullptr;
+        int haloReach = 0;
+        std::string text;
+        int textSize = 0;
+        std::uint32_t colour = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Kept {
+        /// Null for what could not be prepared, which is then not tried again on every frame.
+        std::unique_ptr<Canvas::Image> image;
+        engine::Size size;
+        std::size_t bytes = 0;
+        std::weak_ptr<const engine::Asset> asset;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void paintPicture(const engine::DrawItem& item, const engine::Matrix& toCanvas, const SDL_Rect& clip);
+    void paintText(const engine::DrawItem& item, const engine::Matrix& toCanvas, const SDL_Rect& clip);
+    Kept& fetch(const Key& key, const std::function<Surface()>& prepare);
+    void dropExpired();
+    void dropOldest();
+
+    Canvas& canvas_;
+    engine::Log& log_;
+    Font font_;
+    std::size_t budget_;
+    std::map<Key, Kept> kept_;
+    std::size_t bytesKept_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

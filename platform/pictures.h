@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/library.h"
+#include "platform/sdl.h"
+
+namespace platform {
+
+// Surfaces here are ARGB8888 with premultiplied alpha, so that filtering leaves no dark fringes.
+
+/// A transparent surface.
+Surface makeSurface(int width, int height);
+/// Converts a surface of any format with plain alpha. Null stays null.
+Surface premultiplied(Surface plain);
+
+/// Decodes a PNG or a WebP. Null for anything else, and for a picture that is damaged or too large.
+Surface decodePicture(const engine::Bytes& bytes);
+/// The size in pixels of a picture that decodes.
+std::optional<engine::Size> measurePicture(const engine::Bytes& bytes);
+
+/// A soft white shape that reaches `reach` pixels beyond the picture, and is that much larger on every side.
+Surface haloOf(const SDL_Surface& picture, int reach);
+
+/// Throws SdlError when the file cannot be written.
+void savePng(SDL_Surface& surface, const std::filesystem::path& file);
+
+}  // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/geometry.h"
+
+namespace platform {
+
+template <auto Release>
+struct Releaser {
+    template <typename T>
+    void operator()(T* object) const {
+        Release(object);
+    }
+};
+
+/// An object of a C library, with the function that frees it.
+template <typename T, auto Release>
+using Owned = std::unique_ptr<T, Releaser<Release>>;
+
+using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+
+/// A failed SDL call: what was being tried, followed by SDL's reason.
+class SdlError : public std::runtime_error {
+public:
+    explicit SdlError(const std::string& attempt) : std::runtime_error(attempt + ": " + SDL_GetError()) {}
+};
+
+/// The pixels whose centres lie in a rectangle.
+inline SDL_Rect nearestPixels(const engine::Rect& rect) {
+    const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };
+    const int left = nearest(rect.left);
+    const int top = nearest(rect.top);
+    return {left, top, nearest(rect.right()) - left, nearest(rect.bottom()) - top};
+}
+
+}  // namespace platform

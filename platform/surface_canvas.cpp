@@ -1,0 +1,84 @@
+#include <pixman.h>
+
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "platform/canvas.h"
+
+namespace platform {
+namespace {
+
+using Pixmap = Owned<pixman_image_t, pixman_image_unref>;
+
+Pixmap viewOf(SDL_Surface& surface) {
+    return Pixmap(pixman_image_create_bits(surface.format->Amask != 0 ? PIXMAN_a8r8g8b8 : PIXMAN_x8r8g8b8, surface.w,
+                                           surface.h, static_cast<std::uint32_t*>(surface.pixels), surface.pitch));
+}
+
+engine::Rect boundsOf(const SDL_Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
+class SurfaceImage : public Canvas::Image {
+public:
+    SurfaceImage(pixman_image_t& target, Surface surface)
+        : target_(target), surface_(std::move(surface)), source_(viewOf(*surface_)) {
+        pixman_image_set_filter(source_.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    }
+
+    void draw(const engine::Matrix& matrix, float alpha, const SDL_Rect& clip) const override {
+        const engine::Rect box = matrix.apply(boundsOf({0, 0, surface_->w, surface_->h})).intersected(boundsOf(clip));
+        const auto inverse = matrix.inverted();
+        if (box.empty() || !inverse) return;
+        const SDL_Rect pixels = nearestPixels(box);
+
+        // Measured from the corner of the box, because pixman's fixed-point numbers have little range.
+        const engine::Point start = inverse->apply(engine::Point{std::round(box.left), std::round(box.top)});
+        const pixman_f_transform exact{
+            {{inverse->a, inverse->c, start.x}, {inverse->b, inverse->d, start.y}, {0, 0, 1}}};
+        pixman_transform transform;
+        if (pixman_transform_from_pixman_f_transform(&transform, &exact) == 0) return;
+        pixman_image_set_transform(source_.get(), &transform);
+
+        // An upright picture fills its box to the edge, so that neighbours meet without a seam.
+        const bool upright = matrix.b == 0 && matrix.c == 0;
+        pixman_image_set_repeat(source_.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+
+        const pixman_color_t opacity{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
+        const Pixmap fade(alpha < 1 ? pixman_image_create_solid_fill(&opacity) : nullptr);
+        pixman_image_composite32(PIXMAN_OP_OVER, source_.get(), fade.get(), &target_, 0, 0, 0, 0, pixels.x, pixels.y,
+                                 pixels.w, pixels.h);
+    }
+
+private:
+    pixman_image_t& target_;
+    Surface surface_;
+    Pixmap source_;
+};
+
+class SurfaceCanvas : public Canvas {
+public:
+    explicit SurfaceCanvas(SDL_Surface& surface) : surface_(surface), target_(viewOf(surface)) {}
+
+    engine::Size clear() override {
+        SDL_FillRect(&surface_, nullptr, SDL_MapRGB(surface_.format, 0, 0, 0));
+        return {static_cast<float>(surface_.w), static_cast<float>(surface_.h)};
+    }
+
+    std::unique_ptr<Image> keep(Surface surface) override {
+        return std::make_unique<SurfaceImage>(*target_, std::move(surface));
+    }
+
+private:
+    SDL_Surface& surface_;
+    Pixmap target_;
+};
+
+}  // namespace
+
+std::unique_ptr<Canvas> makeCanvas(SDL_Surface& surface) {
+    return std::make_unique<SurfaceCanvas>(surface);
+}
+
+}  // namespace platform
