@@ -31,6 +31,20 @@ public:
     explicit SdlError(const std::string& attempt) : std::runtime_error(attempt + ": " + SDL_GetError()) {}
 };
 
+/// Keeps one of SDL's subsystems running. Throws SdlError, which begins with `failure`, when it does not start.
+class Subsystem {
+public:
+    Subsystem(Uint32 which, const std::string& failure) : which_(which) {
+        if (SDL_InitSubSystem(which) != 0) throw SdlError(failure);
+    }
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+    ~Subsystem() { SDL_QuitSubSystem(which_); }
+
+private:
+    Uint32 which_;
+};
+
 /// The pixels whose centres lie in a rectangle.
 inline SDL_Rect nearestPixels(const engine::Rect& rect) {
     const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };

@@ -1,0 +1,136 @@
+#include "platform/window.h"
+
+#include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <utility>
+
+#include "platform/input.h"
+
+namespace platform {
+namespace {
+
+using engine::Millis;
+
+constexpr const char* noDisplay = "There is no display to show the game on";
+
+Subsystem startVideo() {
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    return {SDL_INIT_VIDEO, noDisplay};
+}
+
+/// Without a display SDL falls back on a driver that shows nothing, and the game would seem to hang.
+bool isBlindByAccident() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr;
+}
+
+/// A full-screen window is given the screen's size too, for where no window manager would do so.
+SDL_Rect firstSize(Window::Mode mode) {
+    SDL_Rect screen = nearestPixels(engine::stageRect);
+    SDL_GetDisplayBounds(0, &screen);
+    if (mode == Window::Mode::FullScreen) return screen;
+    constexpr float preferredScale = 1.5F;
+    constexpr float mostOfScreen = 0.9F;
+    const float scale = std::min({preferredScale, mostOfScreen * static_cast<float>(screen.w) / engine::stageRect.width,
+                                  mostOfScreen * static_cast<float>(screen.h) / engine::stageRect.height});
+    return nearestPixels(engine::Matrix{.a = scale, .d = scale}.apply(engine::stageRect));
+}
+
+int millisToSleep(std::optional<Millis> deadline, Millis now) {
+    // A signal that arrives just as the sleep begins does not end it, so no sleep is endless.
+    constexpr Millis longest{1000};
+    return static_cast<int>(std::clamp(deadline ? *deadline - now : longest, Millis{}, longest).count());
+}
+
+}  // namespace
+
+Window::Window(const char* title, Mode mode, engine::Log& log) : log_(log), video_(startVideo()) {
+    if (isBlindByAccident()) throw std::runtime_error(std::string(noDisplay) + '.');
+    const SDL_Rect first = firstSize(mode);
+    const Uint32 flags =
+        SDL_WINDOW_ALLOW_HIGHDPI | (mode == Mode::FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+    window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, first.w, first.h,
+                                   flags | SDL_WINDOW_HIDDEN));
+    if (!window_) throw SdlError("Cannot open a window");
+    hand_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
+    SDL_StopTextInput();
+
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (renderer_ && !makeCanvas(*renderer_)) renderer_.reset();
+    // Only now, because making a renderer may replace the window, which would flicker and lose the focus.
+    SDL_ShowWindow(window_.get());
+    makePainter();
+}
+
+void Window::makePainter() {
+    painter_.reset();
+    if (renderer_) {
+        canvas_ = makeCanvas(*renderer_);
+    } else {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+        if (surface == nullptr || surface->format->BytesPerPixel != 4) throw SdlError("Cannot draw in the window");
+        canvas_ = makeCanvas(*surface);
+    }
+    painter_.emplace(*canvas_, log_);
+}
+
+void Window::run(engine::Stage& stage) {
+    const auto start = std::chrono::steady_clock::now() - stage.scheduler().now();
+    const auto now = [&] { return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - start); };
+    Input input(stage);
+    bool handShown = false;
+
+    while (!stage.quitRequested()) {
+        const bool changed = stage.takeChanged();
+        if (std::exchange(exposed_, false) || changed) draw(stage);
+        if (stage.showsHand() != handShown) {
+            handShown = !handShown;
+            SDL_SetCursor(handShown ? hand_.get() : SDL_GetDefaultCursor());
+        }
+
+        SDL_Event event;
+        int pending = SDL_WaitEventTimeout(&event, millisToSleep(stage.scheduler().nextDeadline(), now()));
+        // Time first, so that what an event starts is timed from the present.
+        stage.advanceTo(now());
+        for (; pending != 0; pending = SDL_PollEvent(&event)) {
+            notice(event);
+            input.handle(event, size());
+        }
+    }
+    stage.records().sync();
+}
+
+void Window::notice(const SDL_Event& event) {
+    const auto windowWas = [&](int change) { return event.type == SDL_WINDOWEVENT && event.window.event == change; };
+    const bool resized = windowWas(SDL_WINDOWEVENT_SIZE_CHANGED);
+    // A reset loses the textures, and a resized window has a new surface.
+    const bool canvasLost = event.type == SDL_RENDER_DEVICE_RESET || (resized && !renderer_);
+    if (canvasLost) makePainter();
+    if (canvasLost || resized || windowWas(SDL_WINDOWEVENT_EXPOSED)) exposed_ = true;
+}
+
+void Window::draw(const engine::Stage& stage) {
+    painter_->paint(stage.root());
+    if (renderer_) {
+        SDL_RenderPresent(renderer_.get());
+    } else {
+        SDL_UpdateWindowSurface(window_.get());
+    }
+}
+
+engine::Size Window::size() const {
+    int width = 1;
+    int height = 1;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace platform
