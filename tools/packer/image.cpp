@@ -1,0 +1,157 @@
+#include "tools/packer/image.h"
+
+#include <webp/decode.h>
+#include <webp/encode.h>
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+namespace packer {
+namespace {
+
+using Pixels = std::vector<std::uint32_t>;
+
+constexpr std::uint32_t colourBits = 0xffffff;
+constexpr std::array channelShifts{0, 8, 16};
+/// Up to this many pixels, lossless costs little more than lossy, and small things suffer most from loss.
+constexpr std::size_t losslessPixels = 96 * 96;
+constexpr float lossyQuality = 90;
+
+/// Undoes the premultiplication. Clear pixels get the mean colour, which is the cheapest to store.
+Pixels straightened(const Image& image) {
+    std::array<std::uint64_t, 3> sums{};
+    std::uint64_t weight = 1;
+    Pixels pixels = image.pixels;
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 0) continue;
+        weight += alpha;
+        std::uint32_t straight = alpha << 24;
+        for (const int shift : channelShifts) {
+            const std::uint32_t value = (pixel >> shift) & 255;
+            sums[shift / 8] += value;
+            straight |= (alpha == 255 ? value : std::min(255U, (value * 255 + alpha / 2) / alpha)) << shift;
+        }
+        pixel = straight;
+    }
+    std::uint32_t mean = 0;
+    for (const int shift : channelShifts) mean |= static_cast<std::uint32_t>(sums[shift / 8] * 255 / weight) << shift;
+    std::ranges::replace(pixels, 0U, mean);
+    return pixels;
+}
+
+/// Spreads the colours at the edge of the ink into the clear pixels beside it, which filtering mixes in.
+void bleed(Pixels& pixels, int width, int height) {
+    constexpr int reach = 3;
+    std::vector<std::uint8_t> coloured(pixels.size());
+    std::vector<int> front;
+    for (int at = 0; at < width * height; ++at) {
+        coloured[at] = pixels[at] > colourBits ? 1 : 0;
+        if (coloured[at] != 0) front.push_back(at);
+    }
+    for (int step = 0; step < reach; ++step) {
+        std::vector<int> next;
+        const auto spread = [&](int from, int to) {
+            if (std::exchange(coloured[to], 1) != 0) return;
+            pixels[to] = pixels[from] & colourBits;
+            next.push_back(to);
+        };
+        for (const int at : front) {
+            if (at % width > 0) spread(at, at - 1);
+            if (at % width < width - 1) spread(at, at + 1);
+            if (at >= width) spread(at, at - width);
+            if (at < width * (height - 1)) spread(at, at + width);
+        }
+        front = std::move(next);
+    }
+}
+
+int appendTo(const std::uint8_t* data, std::size_t size, const WebPPicture* picture) {
+    static_cast<std::string*>(picture->custom_ptr)->append(data, data + size);
+    return 1;
+}
+
+}  // namespace
+
+bool Image::opaque() const {
+    return std::ranges::all_of(pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+}
+
+PixelBox Image::ink(int margin) const {
+    int left = width;
+    int top = height;
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        int first = 0;
+        while (first < width && alpha(first, y) == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (alpha(last, y) == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (bottom < 0) return {};
+    left = std::max(0, left - margin);
+    top = std::max(0, top - margin);
+    return {left, top, std::min(width, right + 1 + margin) - left, std::min(height, bottom + 1 + margin) - top};
+}
+
+Image Image::cropped(const PixelBox& box) const {
+    Image part(box.width, box.height);
+    for (std::ptrdiff_t y = 0; y < box.height; ++y) {
+        std::copy_n(pixels.begin() + (box.top + y) * width + box.left, box.width, part.pixels.begin() + y * box.width);
+    }
+    return part;
+}
+
+std::string encodeWebp(const Image& image) {
+    const bool opaque = image.opaque();
+    Pixels pixels = opaque ? image.pixels : straightened(image);
+    if (!opaque) bleed(pixels, image.width, image.height);
+
+    WebPConfig config;
+    WebPPicture picture;
+    if (WebPConfigInit(&config) == 0 || WebPPictureInit(&picture) == 0) throw std::runtime_error("libwebp is unusable");
+    if (pixels.size() <= losslessPixels) {
+        WebPConfigLosslessPreset(&config, 2);
+    } else {
+        config.quality = lossyQuality;
+        config.method = 2;
+        config.use_sharp_yuv = 1;
+    }
+    config.exact = 1;
+
+    std::string encoded;
+    picture.use_argb = 1;
+    picture.width = picture.argb_stride = image.width;
+    picture.height = image.height;
+    picture.argb = pixels.data();
+    picture.writer = appendTo;
+    picture.custom_ptr = &encoded;
+    const bool done = WebPEncode(&config, &picture) != 0;
+    WebPPictureFree(&picture);
+    if (!done) throw std::runtime_error("the picture cannot be encoded");
+    return encoded;
+}
+
+Image decodeWebp(const engine::Bytes& data) {
+    WebPDecoderConfig config;
+    if (WebPInitDecoderConfig(&config) == 0 ||
+        WebPGetFeatures(data.data(), data.size(), &config.input) != VP8_STATUS_OK) {
+        throw std::runtime_error("a baking is not a WebP picture");
+    }
+    Image image(config.input.width, config.input.height);
+    config.output.colorspace = MODE_bgrA;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.pixels.data()), image.width * 4,
+                            image.pixels.size() * 4};
+    if (WebPDecode(data.data(), data.size(), &config) != VP8_STATUS_OK) throw std::runtime_error("a baking is corrupt");
+    return image;
+}
+
+}  // namespace packer
