@@ -72,6 +72,18 @@ Scene readScene(Attributes& attributes, Symbol& timeline) {
     return scene;
 }
 
+/// The last frame that any child's `frames` names.
+int lastFrameNamed(const Element& clip) {
+    int last = 1;
+    for (const Element& child : clip.children) {
+        Attributes attributes(child);
+        for (const std::string& word : split(attributes.text("frames"), " ,-")) {
+            last = std::max(last, attributes.parseCount("frame", word, engine::package_format::maxLength));
+        }
+    }
+    return last;
+}
+
 /// Without the machine's own folders, so that a package is the same wherever it is built.
 std::string shortPlace(const Origin& origin) {
     const std::filesystem::path file = std::filesystem::absolute(*origin.file);
@@ -152,7 +164,9 @@ private:
     Symbol readTimeline(const Element& element, Attributes& attributes) {
         using enum Symbol::Playback;
         Symbol symbol{.source = shortPlace(element.origin.mostSpecific())};
-        symbol.length = attributes.count("length", 1, engine::package_format::maxLength);
+        // A template cannot count a list, so this is how a wheel gets a frame for each face.
+        const int usualLength = element.name == "clip" ? lastFrameNamed(element) : 1;
+        symbol.length = attributes.count("length", usualLength, engine::package_format::maxLength);
         symbol.playback = attributes.choice("play", {{"loop", Loop}, {"once", Once}}, Still);
         for (const std::string& label : split(attributes.text("labels"))) {
             const auto parts = split(label, ":");

@@ -66,6 +66,15 @@ private:
         return value;
     }
 
+    /// How many words the parameter named before the closing bracket holds.
+    double wordCount() {
+        const auto close = rest_.find(')');
+        const auto variable = variables_.find(trim(rest_.substr(0, close)));
+        if (close == std::string_view::npos || variable == variables_.end()) fail("count() takes a parameter");
+        rest_.remove_prefix(close + 1);
+        return static_cast<double>(split(variable->second).size());
+    }
+
     double factor() {
         if (take('-')) return -factor();
         if (take('+')) return factor();
@@ -76,6 +85,7 @@ private:
         rest_.remove_prefix(word.size());
         if (word.empty()) fail("missing number");
         if (word == "floor" && take('(')) return std::floor(bracketed());
+        if (word == "count" && take('(')) return wordCount();
         if (const auto number = toNumber(word)) return *number;
 
         const auto variable = variables_.find(word);
