@@ -33,7 +33,7 @@ void AppShell::onFrame(int /*frame*/) {
     const auto onDeactivate = [this](const engine::Event&) { volFade(); };
     clip_.stage().root().on(EventType::Deactivate, "volFade", onDeactivate, &clip_);
 
-    clip_.every(showNoticeEvery, [this] { ad_fun(); });
+    clip_.every(showNoticeEvery, [this] { guarded("", &AppShell::ad_fun); });
     clip_.every(interstitialEvery, [this] { guarded("", &AppShell::ad_play); });
     clip_.every(hideNoticeEvery, [this] { ad_off(); });
 
@@ -101,6 +101,8 @@ void AppShell::showBanner() {
 
 void AppShell::ad_fun() {
     engine::Clip& notice = clip_.child("ad_load");
+    // The notice keeps its times in every build, but announces no advert that will not come.
+    notice.child("caption").setVisible(services_.ads.supportsInterstitials());
     notice.moveTo(noticePosition);
     notice.setVisible(true);
 }
