@@ -215,8 +215,9 @@ struct Record::Storage {
     void fail(std::string_view reason) {
         connection.reset();
         if (std::exchange(failureReported, true)) return;
-        log.problem(fmt::format("Progress cannot be saved in {}: {}. Play goes on without saving.",
-                                file.parent_path().string(), reason));
+        log.debug(fmt::format("Cannot write {}: {}", file.string(), reason));
+        log.problem(fmt::format("Progress cannot be saved in {}, which may be full or read-only. Play goes on.",
+                                file.parent_path().string()));
     }
 };
 
@@ -254,6 +255,7 @@ void Record::commit() {
         storage.connection.reset();
         if (isDamage(error)) {
             storage.setAside(error);
+            storage.due = !storage.failureReported;
         } else {
             storage.fail(error.what());
         }

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/clip.h"
+#include "engine/device.h"
+#include "engine/package.h"
+#include "engine/record.h"
+#include "engine/scheduler.h"
+
+namespace engine {
+
+/// The root of the display list, and the door through which input and time come in.
+///
+/// Each call that brings input or time is one event: when it ends, the records are committed and the clips
+/// that it removed are freed.
+class Stage {
+public:
+    Stage(Device device, Programs programs);
+
+    Clip& root() const { return *root_; }
+    const Device& device() const { return device_; }
+    const Programs& programs() const { return programs_; }
+    Log& log() const { return device_.log; }
+    Audio& audio() const { return device_.audio; }
+    Records& records() { return records_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Input, in stage units
+
+    void pointerMove(Point at);
+    void pointerDown(Point at);
+    void pointerUp();
+    void pointerLeave();
+    void turnWheel(int notches);
+    void back();
+    void activate();
+    void deactivate();
+
+    // Time
+
+    /// Follows a real clock, which started at zero with the stage.
+    void advanceTo(Millis time);
+    /// Lets virtual time pass, stopping at every deadline on the way.
+    void runFor(Millis duration);
+    /// Runs code from outside the stage as one event.
+    void run(const Action& action);
+
+    // What the screen needs
+
+    /// Whether anything looks different since this was last asked.
+    bool takeChanged();
+    bool showsHand() const;
+
+    // For scripts
+
+    Point pointer() const { return pointer_; }
+    /// The clip that a press at this point would go to: the innermost one with a name or a class that is
+    /// visible and takes input, or else the root.
+    Clip& targetAt(Point at) const;
+    /// Makes a clip follow the pointer, keeping the offset at which it was grabbed.
+    void startDrag(Clip& clip);
+    void stopDrag() { dragged_ = {}; }
+    /// Asks whoever runs the stage to end the app.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+private:
+    friend class Clip;
+
+    void dispatch(EventType type, Clip& target, int notches = 0);
+    void setPointer(Point at);
+    void hover(Clip* target);
+    void followPointer();
+
+    Device device_;
+    Programs programs_;
+    Records records_;
+    Scheduler scheduler_;
+    std::shared_ptr<Clip> root_;
+    std::vector<std::shared_ptr<Clip>> removed_;
+
+    Point pointer_;
+    bool pointerInside_ = false;
+    ClipRef hovered_;
+    ClipRef pressed_;
+    ClipRef dragged_;
+    Point grabOffset_;
+
+    int eventDepth_ = 0;
+    int scriptDepth_ = 0;
+    bool scriptsAbandoned_ = false;
+    bool changed_ = true;
+    bool quitRequested_ = false;
+};
+
+}  // namespace engine
