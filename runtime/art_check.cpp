@@ -1,0 +1,262 @@
+#include "runtime/art_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "runtime/art_names.h"
+#include "runtime/inventory.h"
+
+namespace runtime {
+namespace {
+
+using engine::Placement;
+using engine::Symbol;
+
+/// Stands for whichever frame of a symbol holds the child.
+constexpr int anyFrame = 0;
+
+class ArtCheck {
+public:
+    ArtCheck(const Level& level, const engine::Library& library) : level_(level), library_(library) {
+        for (const Flag& flag : level.allFlags()) flags_.insert(flag);
+    }
+
+    std::vector<std::string> run() {
+        controller_ = symbol("GameMc");
+        if (controller_ == nullptr) return mismatches_;
+        child(library_.symbols[library_.root.value], "gameMc", 1);
+        checkPages();
+        checkItems();
+        for (const Scene& scene : level_.scenes) checkScene(scene);
+        for (const DropRule& rule : level_.dropRules) checkRule(rule);
+        for (const Chain& chain : level_.symbols) checkChain(chain);
+        for (const OneOff& row : level_.oneOffs) symbol(row.symbol);
+        for (const Link& row : level_.links) symbol(row.symbol);
+        for (const Symbol& each : library_.symbols) checkNames(each);
+        for (const char* name : {"soundBg", "click", "arrowsnd", "itemcollect"}) {
+            if (!library_.sounds.contains(name)) report(*controller_, "the package has no sound {}", name);
+        }
+        return mismatches_;
+    }
+
+private:
+    template <typename... Args>
+    void report(const Symbol& where, fmt::format_string<Args...> text, Args&&... args) {
+        mismatches_.push_back(
+            fmt::format("{}: {}: {}", where.source, where.className, fmt::format(text, std::forward<Args>(args)...)));
+    }
+
+    const Symbol* symbol(const std::string& className) {
+        const Symbol* found = library_.find(className);
+        if (found == nullptr) mismatches_.push_back(fmt::format("{}: the art has no class {}", level_.name, className));
+        return found;
+    }
+
+    const Symbol* symbolOf(const Placement* placement) const {
+        const auto* index = placement != nullptr ? std::get_if<engine::SymbolIndex>(&placement->content) : nullptr;
+        return index != nullptr ? &library_.symbols[index->value] : nullptr;
+    }
+
+    const Placement* findNamed(const Symbol& holder, std::string_view name, int frame) const {
+        for (const Placement& placement : holder.children) {
+            if (placement.mirror || (frame != anyFrame && !placement.covers(frame))) continue;
+            if (placement.name == name) return &placement;
+            const Symbol* group = symbolOf(&placement);
+            if (group == nullptr || group->playback != Symbol::Playback::WithParent) continue;
+            if (const Placement* inner = findNamed(*group, name, frame)) return inner;
+        }
+        return nullptr;
+    }
+
+    /// Reports a child that is missing or too short. Gives its symbol, if it has one.
+    const Symbol* child(const Symbol& holder, std::string_view path, int frame, int frames = 1) {
+        if (path.empty()) return &holder;
+        const auto dot = path.find('.');
+        const Placement* placement = findNamed(holder, path.substr(0, dot), frame);
+        const Symbol* found = symbolOf(placement);
+        if (placement == nullptr || (dot != std::string_view::npos && found == nullptr)) {
+            report(holder, "no child {}{}", path, frame == anyFrame ? "" : fmt::format(" on frame {}", frame));
+            return nullptr;
+        }
+        if (dot != std::string_view::npos) return child(*found, path.substr(dot + 1), anyFrame, frames);
+        if ((found != nullptr ? found->length : 1) < frames) report(holder, "{} needs {} frames", path, frames);
+        return found;
+    }
+
+    int label(const Symbol& holder, const std::string& name) {
+        const int frame = holder.frameOf(name);
+        if (frame == 0) report(holder, "no label {}", name);
+        return frame;
+    }
+
+    void labelAt(const std::string& name, int frame) {
+        const int found = label(*controller_, name);
+        if (found != 0 && found != frame) report(*controller_, "{} is on frame {}, not {}", name, found, frame);
+    }
+
+    void flags(const Symbol& where, const Flags& names) {
+        for (const Flag& name : names) {
+            if (!flags_.contains(name)) report(where, "the level has no flag {}", name);
+        }
+    }
+
+    void items(const Symbol& where, const Items& numbers) {
+        for (const Item number : numbers) {
+            if (level_.item(number) == nullptr) report(where, "the level has no item {}", number);
+        }
+    }
+
+    void sceneIfAny(const Symbol& where, const std::string& name) {
+        if (!name.empty() && level_.scene(name) == nullptr) report(where, "the level has no scene {}", name);
+    }
+
+    void children(const Symbol& holder, const std::vector<Piece>& rows, int frame) {
+        for (const Piece& piece : rows) {
+            child(holder, piece.child, frame);
+            flags(holder, {piece.flag});
+        }
+    }
+
+    void checkPages() {
+        const Symbol& game = *controller_;
+        const Level::Pages& pages = level_.pages;
+        labelAt("start", pages.start);
+        labelAt("inst", pages.inst);
+        labelAt("game", pages.game);
+        labelAt("cong", pages.cong);
+        for (const char* name : {"playbtn", "continuebtn"}) child(game, name, pages.start);
+        child(game, "backbtn", pages.inst);
+        for (const char* name : {"score", "playagnbtn"}) child(game, name, pages.cong);
+        for (const char* name : {"mcScrollbar.thumb", "mcScrollbar.track", "pauseMc.MC", "txtObject", "txtPlate"}) {
+            child(game, name, pages.game);
+        }
+        checkControls(pages.game);
+        for (const std::string& slot : numbered("mcContent.mcContainer.i", Inventory::inventaryitemcount)) {
+            child(game, slot, pages.game, static_cast<int>(level_.items.size()));
+        }
+        if (level_.finale) {
+            flags(game, {level_.finale->when});
+            sceneIfAny(game, level_.finale->scene);
+        }
+        for (const engine::Label& each : game.labels) {
+            if (leadsToScene(each.name) || each.name.starts_with("iner")) sceneIfAny(game, each.name);
+        }
+    }
+
+    /// The code holds on to the controls, so they must be the same clips on every frame of play.
+    void checkControls(int frame) {
+        for (const char* name :
+             {"mcContent", "mcScrollbar", "btnMute", "effectsoundbtn", "pausebut", "pauseMc", "timeText"}) {
+            const Placement* here = findNamed(*controller_, name, frame);
+            if (here == nullptr || here != findNamed(*controller_, name, level_.pages.game)) {
+                report(*controller_, "{} does not last from the game frame to frame {}", name, frame);
+            }
+        }
+    }
+
+    void checkItems() {
+        symbol("tweenMc");
+        if (std::ssize(level_.items) > Inventory::inventaryitemcount) report(*controller_, "more items than slots");
+        for (const ItemRow& row : level_.items) {
+            if (level_.item(row.item) != &row) report(*controller_, "item {} stands out of order", row.item);
+            sceneIfAny(*controller_, row.window);
+            flags(*controller_, row.spentWhen);
+        }
+        for (const VanishRule& rule : level_.vanishRules) {
+            items(*controller_, rule.items);
+            flags(*controller_, rule.when);
+        }
+    }
+
+    void checkScene(const Scene& scene) {
+        const Symbol& game = *controller_;
+        labelAt(scene.label, scene.frame);
+        checkControls(scene.frame);
+        if (scene.isWindow()) child(game, "closeBtn", scene.frame);
+        if (!scene.back.empty()) child(game, "downbtn", scene.frame);
+        sceneIfAny(game, scene.back);
+        flags(game, joined({scene.clues, scene.guards, scene.takeGates}));
+        items(game, scene.takes);
+        for (const Item item : scene.takes) child(game, Reward(item).child, scene.frame);
+        children(game, joined({scene.shown, scene.hidden}), scene.frame);
+    }
+
+    void checkRule(const DropRule& rule) {
+        sceneIfAny(*controller_, rule.scene);
+        const Scene* scene = level_.scene(rule.scene);
+        const Symbol* target = scene != nullptr ? child(*controller_, rule.target, scene->frame) : nullptr;
+        if (target == nullptr) return;
+        int frame = target == controller_ ? scene->frame : anyFrame;
+        if (rule.state) frame = rule.state->label.empty() ? rule.state->first : label(*target, rule.state->label);
+
+        items(*target, rule.items);
+        flags(*target, rule.gates);
+        if (rule.places.empty() || !rule.flag.empty()) flags(*target, {rule.flag});
+        if (!rule.playFrom.empty()) label(*target, rule.playFrom);
+        child(*target, rule.hit, frame);
+        for (const Place& place : rule.places) {
+            child(*target, place.piece, frame, rule.pieces == DropRule::Pieces::Played ? 2 : 1);
+            child(*target, place.hit, frame);
+            items(*target, place.items);
+            if (rule.value == 0) {
+                flags(*target, {place.flag});
+            } else if (std::ranges::count(level_.values, place.flag, &ValueRow::name) == 0) {
+                report(*target, "the level has no value {}", place.flag);
+            }
+        }
+        items(*target, rule.followUp.usesUp);
+        sceneIfAny(*target, rule.followUp.goTo);
+    }
+
+    void checkChain(const Chain& chain) {
+        const Symbol* found = symbol(chain.symbol);
+        if (found == nullptr) return;
+        const Symbol& art = *found;
+        if (art.length != chain.lastFrame()) report(art, "has {} frames, not {}", art.length, chain.lastFrame());
+        for (std::size_t index = 0; index < chain.steps.size(); ++index) {
+            const Step& step = chain.steps[index];
+            flags(art, joined({step.done, step.gates}));
+            items(art, step.usesUp);
+            sceneIfAny(art, step.goTo);
+            if (!step.playFrom.empty()) label(art, step.playFrom);
+            for (const Need& need : step.needs) child(art, need.child, chain.stopFrameOf(index), need.frames);
+        }
+        for (const Reward& reward : chain.rewards) {
+            items(art, {reward.item});
+            child(art, reward.child, chain.lastFrame());
+            child(art, reward.companion, chain.lastFrame());
+        }
+        children(art, joined({chain.shown, chain.hidden, chain.slots}), anyFrame);
+        for (const Cue& cue : chain.cues) {
+            if (cue.frame < 1 || cue.frame > art.length) report(art, "no frame {}", cue.frame);
+            flags(art, cue.sets);
+            items(art, cue.usesUp);
+            if (cue.givesBack != 0) items(art, {cue.givesBack});
+            sceneIfAny(art, cue.goTo);
+        }
+    }
+
+    void checkNames(const Symbol& holder) {
+        for (const Placement& placement : holder.children) {
+            if (leadsToScene(placement.name)) sceneIfAny(holder, placement.name);
+            if (const Item item = itemNamedBy(placement.name)) items(holder, {item});
+            for (const Condition& condition : conditionsOf(placement.shownIf)) flags(holder, {Flag(condition.flag)});
+        }
+    }
+
+    const Level& level_;
+    const engine::Library& library_;
+    const Symbol* controller_ = nullptr;
+    std::set<Flag> flags_;
+    std::vector<std::string> mismatches_;
+};
+
+}  // namespace
+
+std::vector<std::string> checkArt(const Level& level, const engine::Library& library) {
+    return ArtCheck(level, library).run();
+}
+
+}  // namespace runtime

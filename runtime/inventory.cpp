@@ -1,0 +1,212 @@
+#include "runtime/inventory.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scrollbar.h"
+#include "engine/stage.h"
+#include "runtime/game_mc.h"
+
+namespace runtime {
+namespace {
+
+using engine::Clip;
+using engine::EventType;
+
+constexpr const char* columnPath = "mcContent.mcContainer";
+constexpr float visibleHeight = 450;
+constexpr float slotPitch = 75;
+constexpr float landingOffset = 70;
+
+std::string entryKey(std::size_t index) {
+    return "inven" + std::to_string(index + 1);
+}
+
+/// The item of a record entry: (held, shown, item, key). 0 for a free slot or an entry that makes no sense.
+Item itemOf(const engine::List& entry, const Level& level) {
+    if (entry.size() < 4 || entry[0] != engine::Scalar{true}) return 0;
+    const auto* number = std::get_if<std::int64_t>(&entry[2]);
+    const ItemRow* row = number != nullptr ? level.item(*number) : nullptr;
+    return row != nullptr ? row->item : 0;
+}
+
+float scrollRange(const Clip& column) {
+    return column.boundsInParent().height - visibleHeight;
+}
+
+}  // namespace
+
+void containermc::goHome() const {
+    clip->moveTo(home);
+    clip->setFloating(false);
+}
+
+void Inventory::ScrollbarContentExampleView() {
+    Clip& controller = game_.clip();
+    Clip& column = controller.child(columnPath);
+    nums_ = 0;
+    slots_.clear();
+    for (const std::string& name : numbered("i", inventaryitemcount)) {
+        Clip& slot = column.child(name);
+        slot.setVisible(false);
+        slots_.push_back({.clip = &slot, .home = slot.position()});
+    }
+
+    // Measured once: a slot that is being dragged would stretch the column.
+    const float range = scrollRange(column);
+    Clip& bar = controller.child("mcScrollbar");
+    bar.behave<engine::Scrollbar>(bar, controller,
+                                  engine::Scrollbar::Steps{.line = slotPitch / range, .page = 5 * slotPitch / range},
+                                  [this, range](float fraction) { update(range * fraction); });
+}
+
+void Inventory::hideinventary() {
+    const Level& level = game_.level();
+    for (std::size_t index = 0; index < slots_.size(); ++index) {
+        Clip& clip = *slots_[index].clip;
+        clip.setInput(true, false);
+        clip.setHand(true);
+        clip.on(EventType::Over, "mouseOver",
+                [this, &clip, &level](const engine::Event&) { showName(level.item(clip.frame())->name); });
+        clip.on(EventType::Out, "mouseOut", [this](const engine::Event&) { showName(""); });
+
+        if (!game_.data().hasSavedGame()) continue;
+        const Item item = itemOf(game_.sharedobj().get<engine::List>(entryKey(index)).value_or(engine::List{}), level);
+        if (item == 0 || slotOf(item) != nullptr) continue;
+        containermc& slot = *checkEmpyplace();
+        slot.placed = true;
+        slot.clip->show(item);
+        slot.clip->setVisible(true);
+        // A record that lost the flag would offer the item a second time.
+        game_.data().set(level.item(item)->taken);
+    }
+    restore();
+}
+
+void Inventory::shutDown() {
+    for (const Flight& flight : flights_) {
+        if (Clip* copy = flight.copy.get()) copy->remove();
+    }
+    flights_.clear();
+    slots_.clear();
+}
+
+containermc* Inventory::slotOf(Item item) {
+    const auto found =
+        std::ranges::find_if(slots_, [&](const containermc& slot) { return slot.placed && slot.item() == item; });
+    return found == slots_.end() ? nullptr : &*found;
+}
+
+containermc* Inventory::checkEmpyplace() {
+    const auto found = std::ranges::find(slots_, false, &containermc::placed);
+    return found == slots_.end() ? nullptr : &*found;
+}
+
+bool Inventory::isTaken(Item item) const {
+    return game_.data().isSet(game_.level().item(item)->taken) ||
+           std::ranges::find(flights_, item, &Flight::item) != flights_.end();
+}
+
+void Inventory::clickFunction(Item item) {
+    const containermc* slot = checkEmpyplace();
+    if (slot == nullptr) return;
+    game_.data().enablefalse();
+
+    Clip& controller = game_.clip();
+    Clip& copy = controller.add(controller.package().make("tweenMc"));
+    copy.show(item);
+    copy.setInput(false, false);
+    copy.moveTo(controller.fromStage(controller.stage().pointer()));
+    flights_.push_back({item, copy});
+    copy.tween({.x = controller.child("mcContent").pose().x + landingOffset,
+                .y = nums_ + slot->home.y + landingOffset,
+                .scale = 0.5F,
+                .duration = 500ms,
+                .onEnd = [this, item, &copy] { OncompleteFunction(item, copy); }});
+}
+
+void Inventory::OncompleteFunction(Item item, Clip& copy) {
+    copy.remove();
+    std::erase_if(flights_, [&](const Flight& flight) { return flight.item == item; });
+
+    // Not the slot it was aimed at: another clip may have unlocked input, and another take may have landed first.
+    containermc& slot = *checkEmpyplace();
+    slot.placed = true;
+    slot.goHome();
+    slot.clip->show(item);
+    slot.clip->setVisible(true);
+    slot.clip->setScale(0, 0);
+    slot.clip->tween({.scale = 1, .duration = 200ms, .onEnd = [this] { game_.data().enabletrue(); }});
+
+    restore();
+    game_.data().set(game_.level().item(item)->taken);
+    game_.data().markSaved();
+}
+
+void Inventory::visiblefalse(Item item) {
+    containermc* slot = slotOf(item);
+    if (slot == nullptr) return;
+    slot->placed = false;
+    slot->clip->setVisible(false);
+    rearrange();
+}
+
+void Inventory::visibletrue(Item item) {
+    if (const containermc* slot = slotOf(item)) slot->clip->setVisible(true);
+}
+
+void Inventory::lend(Item item) {
+    if (const containermc* slot = slotOf(item)) slot->clip->setVisible(false);
+}
+
+Items Inventory::lent() const {
+    Items items;
+    for (const containermc& slot : slots_) {
+        if (slot.placed && !slot.clip->isVisible()) items.push_back(slot.item());
+    }
+    return items;
+}
+
+void Inventory::rearrange() {
+    for (std::size_t index = 0; index + 1 < slots_.size(); ++index) {
+        containermc& gap = slots_[index];
+        containermc& next = slots_[index + 1];
+        if (gap.placed || !next.placed) continue;
+        gap.clip->show(next.item());
+        gap.clip->setVisible(next.clip->isVisible());
+        next.clip->setVisible(false);
+        std::swap(gap.placed, next.placed);
+    }
+    restore();
+}
+
+void Inventory::restore() {
+    for (std::size_t index = 0; index < slots_.size(); ++index) {
+        const containermc& slot = slots_[index];
+        // "Shown" is always true: whatever was in use is back in its slot when a game is continued.
+        engine::List entry;
+        if (slot.placed) entry = {true, true, std::int64_t{slot.item()}, slot.strName()};
+        game_.sharedobj().set(entryKey(index), std::move(entry));
+    }
+}
+
+void Inventory::update(float offset) {
+    nums_ = -std::round(offset);
+    game_.clip().child(columnPath).tween({.y = nums_, .duration = 500ms, .ease = engine::Ease::ExpoOut});
+}
+
+void Inventory::showName(const std::string& name) {
+    // The plate is drawn 100 units wide; these fit it to the field's font.
+    constexpr float letterWidth = 0.095F;
+    constexpr float margin = 0.24F;
+    Clip* field = game_.clip().find("txtObject");
+    Clip* plate = game_.clip().find("txtPlate");
+    if (field == nullptr || plate == nullptr) return;
+    field->setText(name);
+    field->setInput(false, false);
+    plate->setInput(false, false);
+    plate->setVisible(!name.empty());
+    plate->setScale(margin + letterWidth * static_cast<float>(name.size()), 1);
+}
+
+}  // namespace runtime
