@@ -1,0 +1,56 @@
+// The shark is fed, and then has two endings: a shot that hits it, or two misses and the bomb.
+
+#include "levels/level1/level1.h"
+#include "runtime/mechanism.h"
+
+namespace level1 {
+namespace {
+
+constexpr int shots = 2;
+/// The frames of its swim on which the shark is in the gun's sight.
+constexpr int firstInSight = 80;
+constexpr int lastInSight = 110;
+
+void shootfun(Mechanism& sharkMc) {
+    GameMc& game = sharkMc.game();
+    int& bulletCount = game.field("bulletCount");
+    if (bulletCount == shots) {
+        game.data().set("failure");
+        game.goTo("zoom29");
+        return;
+    }
+    game.playsound("click");
+    ++bulletCount;
+    sharkMc.child("gun").playFrom(2);
+    const int swim = sharkMc.child("shark").frame();
+    if (swim >= firstInSight && swim <= lastInSight) sharkMc.complete();
+}
+
+void armGun(Mechanism& sharkMc) {
+    sharkMc.onClick("gun", [&sharkMc] { shootfun(sharkMc); });
+}
+
+void skipGunAfterFailure(Mechanism& sharkMc) {
+    if (sharkMc.data().isSet("failure")) sharkMc.clip().show("a5");
+}
+
+}  // namespace
+
+Chain shark() {
+    return {
+        .symbol = "shark_358",
+        .steps =
+            {
+                DropStep{"meat_hitted", lockedUntil(42)},
+                DropStep{"gun_hitted", lockedUntil(75, 43)},
+                Step{.done = {"success"}, .segment = lockedUntil(111, 76), .arm = armGun, .needs = {{"gun", 2}, {"shark", lastInSight}}},
+                // The first ending: nothing leads on from frame 111.
+                Step{.segment = lockedUntil(178, 112)},
+                DropStep{"bomb_hitted", lockedUntil(185, 179)},
+                ClickStep{"success", lockedUntil(233, 186)},
+            },
+        .cues = {{.frame = 75, .script = skipGunAfterFailure}},
+    };
+}
+
+}  // namespace level1
