@@ -1,0 +1,134 @@
+#include "platform/painter.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/pictures.h"
+#include "tests/support/hand_made.h"
+
+namespace platform {
+namespace {
+
+using engine::Clip;
+using engine::Rect;
+
+constexpr Uint32 black = 0xff000000;
+constexpr Uint32 red = 0xffff0000;
+constexpr Uint32 blue = 0xff0000ff;
+
+/// Paints on a surface of the stage's size, with room to keep two of the pictures below.
+class Painting : public support::HandMade {
+protected:
+    /// An asset of 40 x 20 pixels that notes its name whenever it is read.
+    std::shared_ptr<const engine::Asset> image(const std::string& name, Uint32 colour) {
+        const auto read = [this, name, png = support::plainPng(40, 20, colour)] {
+            seen.push_back(name);
+            return engine::Bytes(png.begin(), png.end());
+        };
+        return std::make_shared<engine::Asset>(engine::Asset{name, read});
+    }
+    engine::PictureIndex picture(std::vector<engine::Picture::Baking> bakings) {
+        library.pictures.push_back({.bounds = {0, 0, 40, 20}, .bakings = std::move(bakings)});
+        return {library.pictures.size() - 1};
+    }
+    void paint() { painter.paint(stage.root()); }
+    Uint32 pixel(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * surface->w + x]; }
+
+    /// The box around all that is not black.
+    Rect inked() const {
+        Rect box;
+        for (int y = 0; y < surface->h; ++y) {
+            for (int x = 0; x < surface->w; ++x) {
+                if (pixel(x, y) != black) box = box.united({static_cast<float>(x), static_cast<float>(y), 1, 1});
+            }
+        }
+        return box;
+    }
+
+    Surface surface = makeSurface(800, 480);
+    std::unique_ptr<Canvas> canvas = makeCanvas(*surface);
+    Painter painter{*canvas, machine.log, std::size_t{2} * 40 * 20 * 4};
+};
+
+TEST_F(Painting, PicturesAreTurnedFlippedMaskedAndFaded) {
+    Clip& root = open({.children = {{.content = picture({{1, image("red", red)}}), .mask = Rect{0, 0, 30, 20}}}});
+    root.setPose({.x = 100, .y = 100, .rotation = 90});
+    paint();
+    EXPECT_EQ(inked(), (Rect{80, 100, 20, 30}));
+    EXPECT_EQ(pixel(90, 110), red);
+
+    root.setPose({.x = 100, .y = 100, .scaleX = -2, .alpha = 0.5F});
+    paint();
+    EXPECT_EQ(inked(), (Rect{40, 100, 60, 20}));
+    EXPECT_NEAR((pixel(90, 110) >> 16) & 0xff, 128, 1);
+}
+
+TEST_F(Painting, TheSmallestSharpBakingIsUsed) {
+    Clip& root = open({.children = {{.content = picture({{1, image("small", red)}, {4, image("large", blue)}})}}});
+    for (const auto& [scale, colour] : {std::pair{0.5F, red}, {1.F, red}, {2.F, blue}, {9.F, blue}}) {
+        root.setScale(1, scale);
+        paint();
+        EXPECT_EQ(pixel(5, 5), colour) << scale;
+    }
+    EXPECT_EQ(takeSeen(), "small large");
+}
+
+TEST_F(Painting, PicturesAreKeptWithinTheBudgetAndGoWithTheirPackage) {
+    const auto on = [&](const char* name, int frame) {
+        return engine::Placement{.content = picture({{1, image(name, red)}}), .spans = {{frame, frame}, {4, 4}}};
+    };
+    Clip& root = open({.length = 4, .children = {on("a", 1), on("b", 2), on("c", 3)}});
+    const auto visit = [&](std::initializer_list<int> frames) {
+        for (const int frame : frames) {
+            stage.run([&] { root.show(frame); });
+            paint();
+        }
+        return takeSeen();
+    };
+    EXPECT_EQ(visit({1, 2, 1, 3, 1, 2}), "a b c b");
+    // One frame that needs more than the budget must not decode over and over.
+    EXPECT_EQ(visit({4, 4, 4}), "c");
+
+    library = {};
+    stage.run([&] { root.package().unload(); });
+    paint();
+    EXPECT_EQ(painter.bytesKept(), 0U);
+}
+
+TEST_F(Painting, APictureThatDoesNotDecodeIsLeftOutAndLoggedOnce) {
+    const auto gone = std::make_shared<engine::Asset>(engine::Asset{"gone.webp", [] { return engine::Bytes{}; }});
+    open({.children = {{.content = picture({{1, gone}})}}});
+    paint();
+    paint();
+    EXPECT_TRUE(inked().empty());
+    EXPECT_THAT(machine.log.lines, testing::ElementsAre(testing::HasSubstr("gone.webp")));
+}
+
+TEST_F(Painting, AGlowSurroundsThePictureWithoutCoveringIt) {
+    Clip& root = open({.children = {{.content = picture({{1, image("red", red)}}), .pose = {100, 100}}}});
+    root.setGlow(true);
+    paint();
+    EXPECT_EQ(pixel(100, 110), red);
+    EXPECT_GT(pixel(98, 110) & 0xff, 128U);
+    EXPECT_NEAR(inked().left, 95, 1);
+    EXPECT_NEAR(inked().bottom(), 125, 1);
+}
+
+TEST_F(Painting, TextIsAlignedInItsBox) {
+    using enum engine::TextField::Align;
+    const Rect box{100, 100, 300, 60};
+    const auto inkOf = [&](engine::TextField::Align align) {
+        Clip& root = open({.children = {{.content = engine::TextField{box, 30, 0xffffff, align, "HOH"}}}});
+        paint();
+        stage.run([&] { root.remove(); });
+        return inked();
+    };
+    EXPECT_NEAR(inkOf(Left).left, box.left, 4);
+    EXPECT_NEAR(inkOf(Right).right(), box.right(), 4);
+    const Rect centred = inkOf(Centre);
+    EXPECT_NEAR(centred.centre().x, box.centre().x, 1.5);
+    EXPECT_NEAR(centred.centre().y, box.centre().y, 1.5);
+    EXPECT_NEAR(centred.height, 21, 2);
+}
+
+}  // namespace
+}  // namespace platform
