@@ -198,7 +198,7 @@ void Inventory::update(float offset) {
 void Inventory::showName(const std::string& name) {
     // The plate is drawn 100 units wide; these fit it to the field's font.
     constexpr float letterWidth = 0.095F;
-    constexpr float margin = 0.24F;
+    constexpr float margin = 0.2F;
     Clip* field = game_.clip().find("txtObject");
     Clip* plate = game_.clip().find("txtPlate");
     if (field == nullptr || plate == nullptr) return;
