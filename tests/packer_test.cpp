@@ -155,6 +155,7 @@ TEST_F(PackerTest, BoundsAndMasksFollowTheInk) {
                              <rect width="300" height="300" clip-path="url(#c)"/></pic>
              <pic name="soft"><filter id="f" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="2"/></filter>
                               <rect width="20" height="20" filter="url(#f)"/></pic>
+             <pic name="twig" scale="20"><path d="M700 9h5" stroke="red" stroke-width=".4" stroke-linecap="round"/></pic>
              <pic name="nothing"><g/></pic>)x");
     const engine::Picture& ring = picture("ring");
     EXPECT_NEAR(ring.bounds.left, -125, 1.1);
@@ -163,7 +164,9 @@ TEST_F(PackerTest, BoundsAndMasksFollowTheInk) {
     EXPECT_FALSE(ring.covers({-100, 0}));
     EXPECT_NEAR(picture("cut").bounds.width, 8, 1.1);
     EXPECT_GT(picture("soft").bounds.width, 26);
-    EXPECT_THAT(namesOn(1), ElementsAre("ring", "cut", "soft"));
+    EXPECT_NEAR(picture("twig").bounds.width, 5.4, .1);
+    EXPECT_EQ(picture("twig").bakings.back().pixelsPerUnit, 40);
+    EXPECT_THAT(namesOn(1), ElementsAre("ring", "cut", "soft", "twig"));
 }
 
 TEST_F(PackerTest, APictureIsBakedForTheSizesAtWhichItIsShown) {

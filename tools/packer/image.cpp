@@ -17,28 +17,57 @@ constexpr std::uint32_t colourBits = 0xffffff;
 constexpr std::array channelShifts{0, 8, 16};
 /// Up to this many pixels, lossless costs little more than lossy, and small things suffer most from loss.
 constexpr std::size_t losslessPixels = 96 * 96;
-constexpr float lossyQuality = 90;
+constexpr float lossyQuality = 87;
 
-/// Undoes the premultiplication. Clear pixels get the mean colour, which is the cheapest to store.
-Pixels straightened(const Image& image) {
-    std::array<std::uint64_t, 3> sums{};
-    std::uint64_t weight = 1;
-    Pixels pixels = image.pixels;
-    for (std::uint32_t& pixel : pixels) {
-        const std::uint32_t alpha = pixel >> 24;
-        if (alpha == 0) continue;
-        weight += alpha;
-        std::uint32_t straight = alpha << 24;
-        for (const int shift : channelShifts) {
-            const std::uint32_t value = (pixel >> shift) & 255;
-            sums[shift / 8] += value;
-            straight |= (alpha == 255 ? value : std::min(255U, (value * 255 + alpha / 2) / alpha)) << shift;
-        }
-        pixel = straight;
+/// The alpha-weighted mean colour of some pixels.
+class Tint {
+public:
+    void add(std::uint32_t pixel) {
+        for (const int shift : channelShifts) sums_[shift / 8] += (pixel >> shift) & 255;
+        weight_ += pixel >> 24;
     }
-    std::uint32_t mean = 0;
-    for (const int shift : channelShifts) mean |= static_cast<std::uint32_t>(sums[shift / 8] * 255 / weight) << shift;
-    std::ranges::replace(pixels, 0U, mean);
+
+    int channel(int shift) const {
+        return static_cast<int>(std::min(255 * sums_[shift / 8] / weight_, std::int64_t{255}));
+    }
+
+private:
+    std::array<std::int64_t, 3> sums_{};
+    std::int64_t weight_ = 1;
+};
+
+/// Undoes the premultiplication. That magnifies the rounding in faint pixels into noise which cannot be seen but
+/// is very costly to store, so each takes the colour nearest to its surroundings' that still looks the same.
+Pixels straightened(const Image& image) {
+    constexpr int blockSide = 16;
+    constexpr int tolerance = 2;
+    const int blocksAcross = image.width / blockSide + 1;
+    const auto blockOf = [&](int at) {
+        return at / image.width / blockSide * blocksAcross + at % image.width / blockSide;
+    };
+    const int count = image.width * image.height;
+    std::vector<Tint> blocks(blockOf(count - 1) + 1);
+    Tint whole;
+    for (int at = 0; at < count; ++at) {
+        blocks[blockOf(at)].add(image.pixels[at]);
+        whole.add(image.pixels[at]);
+    }
+
+    Pixels pixels = image.pixels;
+    for (int at = 0; at < count; ++at) {
+        const auto alpha = static_cast<int>(pixels[at] >> 24);
+        if (alpha == 255) continue;
+        const Tint& around = alpha == 0 ? whole : blocks[blockOf(at)];
+        std::uint32_t straight = pixels[at] & ~colourBits;
+        for (const int shift : channelShifts) {
+            const auto value = static_cast<int>((pixels[at] >> shift) & 255);
+            int colour = around.channel(shift);
+            if (alpha > 0)
+                colour = std::clamp(colour, (value - tolerance) * 255 / alpha, (value + tolerance) * 255 / alpha);
+            straight |= static_cast<std::uint32_t>(std::min(colour, 255)) << shift;
+        }
+        pixels[at] = straight;
+    }
     return pixels;
 }
 
@@ -121,7 +150,8 @@ std::string encodeWebp(const Image& image) {
         WebPConfigLosslessPreset(&config, 2);
     } else {
         config.quality = lossyQuality;
-        config.method = 2;
+        config.method = 3;
+        config.alpha_filtering = 2;
         config.use_sharp_yuv = 1;
     }
     config.exact = 1;

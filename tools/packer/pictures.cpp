@@ -75,22 +75,33 @@ engine::HitMask hitMaskOf(const Image& image) {
     return mask;
 }
 
-/// Whether this is a wash of light or shade: large, translucent and nearly without edges. Faint writing is not.
+int largestChannelStep(std::uint32_t from, std::uint32_t to) {
+    int largest = 0;
+    for (const int shift : {0, 8, 16, 24}) {
+        largest =
+            std::max(largest, std::abs(static_cast<int>(from >> shift & 255) - static_cast<int>(to >> shift & 255)));
+    }
+    return largest;
+}
+
+/// Whether this is a wash of light or shade: large, translucent nearly everywhere and nearly without edges.
+/// Faint writing is not.
 bool isOverlay(const Image& image) {
     constexpr std::size_t leastPixels = 400 * 400;
-    constexpr int mostAlpha = 192;
+    constexpr int denseAlpha = 192;
     constexpr int edgeStep = 40;
+    constexpr std::size_t pixelsPerDense = 50;
     constexpr std::size_t pixelsPerEdge = 300;
-    if (image.pixels.size() < leastPixels) return false;
+    const auto& pixels = image.pixels;
+    if (pixels.size() < leastPixels) return false;
+    std::size_t dense = 0;
     std::size_t edges = 0;
-    for (int y = 1; y < image.height; ++y) {
-        for (int x = 1; x < image.width; ++x) {
-            const int alpha = image.alpha(x, y);
-            if (alpha > mostAlpha) return false;
-            if (std::abs(alpha - image.alpha(x - 1, y - 1)) > edgeStep) ++edges;
-        }
+    const std::size_t diagonal = image.width + 1;
+    for (std::size_t at = diagonal; at < pixels.size(); ++at) {
+        if (pixels[at] >> 24 > denseAlpha && ++dense * pixelsPerDense > pixels.size()) return false;
+        if (at % image.width != 0 && largestChannelStep(pixels[at], pixels[at - diagonal]) > edgeStep) ++edges;
     }
-    return edges * pixelsPerEdge < image.pixels.size();
+    return edges * pixelsPerEdge < pixels.size();
 }
 
 int pixelsFor(float units, float scale) {

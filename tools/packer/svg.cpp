@@ -41,7 +41,7 @@ Rect widened(const Rect& rect, float margin) {
 
 /// Finds the ink within `area` by drawing it coarsely.
 Rect probe(const std::string& markup, const Rect& area) {
-    constexpr int side = 384;
+    constexpr int side = 320;
     const PixelBox box = renderSvg(markup, area, side, side).ink(1);
     const engine::Matrix toUnits{area.width / side, 0, 0, area.height / side, area.left, area.top};
     return toUnits.apply(Rect{static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
@@ -63,21 +63,22 @@ Image renderSvg(const std::string& markup, const Rect& area, int width, int heig
 }
 
 Rect measureSvg(const std::string& markup) {
-    const RsvgRectangle viewport{0, 0, stageRect.width, stageRect.height};
+    // Strokes are measured to within a pixel, and those under half a pixel wide are overlooked.
+    constexpr double magnification = 16;
+    const RsvgRectangle viewport{0, 0, magnification, magnification};
     RsvgRectangle ink{};
     GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(load(markup, stageRect).get(), nullptr, &viewport, &ink, nullptr, &error);
+    rsvg_handle_get_geometry_for_layer(load(markup, {0, 0, 1, 1}).get(), nullptr, &viewport, &ink, nullptr, &error);
     check(error);
-    const Rect shapes{static_cast<float>(ink.x), static_cast<float>(ink.y), static_cast<float>(ink.width),
-                      static_cast<float>(ink.height)};
+    const auto units = [](double pixels) { return static_cast<float>(pixels / magnification); };
+    const Rect shapes{units(ink.x), units(ink.y), units(ink.width), units(ink.height)};
     if (shapes.empty()) return {};
 
-    // The geometry knows nothing of what a filter adds, nor of what clipping and masking take away.
-    const auto mentions = [&](std::string_view tag) { return markup.find(tag) != std::string::npos; };
-    if (mentions("<filter") || mentions("blur(") || mentions("drop-shadow(")) {
-        return probe(markup, widened(shapes, std::max(shapes.width, shapes.height) / 2));
-    }
-    return mentions("<clipPath") || mentions("<mask") ? probe(markup, shapes) : shapes;
+    // The geometry knows nothing of what a filter adds or clipping takes away, and with a straight line in it,
+    // it reaches to the origin. So it only says where to look.
+    const auto mentions = [&](std::string_view word) { return markup.find(word) != std::string::npos; };
+    const bool filtered = mentions("<filter") || mentions("blur(") || mentions("drop-shadow(");
+    return probe(markup, widened(shapes, filtered ? std::max(shapes.width, shapes.height) / 2 : units(2)));
 }
 
 void writePng(Image image, const std::filesystem::path& file) {
