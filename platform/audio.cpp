@@ -32,7 +32,8 @@ class Mixer : public engine::Audio {
 public:
     explicit Mixer(engine::Log& log) : log_(log) {
         constexpr int rate = 44100;
-        constexpr int framesPerBuffer = 1024;
+        // 46 ms: too little to notice after a click, and the mixer wakes seldom enough to cost next to nothing.
+        constexpr int framesPerBuffer = 2048;
         if (Mix_OpenAudio(rate, MIX_DEFAULT_FORMAT, 2, framesPerBuffer) != 0) throw SdlError(noDevice);
         Mix_AllocateChannels(channels);
     }

@@ -23,6 +23,10 @@ Subsystem startVideo() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Wayland cannot work without this folder, and trying it prints a complaint that would only confuse.
+    if (std::string_view(SDL_GetPlatform()) == "Linux" && SDL_getenv("XDG_RUNTIME_DIR") == nullptr) {
+        SDL_SetHint("SDL_VIDEODRIVER", "x11,kmsdrm");
+    }
     return {SDL_INIT_VIDEO, noDisplay};
 }
 
