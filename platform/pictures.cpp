@@ -42,14 +42,14 @@ Surface decodeWebp(const engine::Bytes& bytes, WebPDecoderConfig& config) {
 }
 
 /// Averages each row over `radius` pixels either way, and returns the result with rows and columns swapped.
-std::vector<int> blurAndTranspose(const std::vector<int>& values, int width, int height, int radius) {
+std::vector<int> blurAndTranspose(const std::vector<int>& values, int rowLength, int rows, int radius) {
     std::vector<int> result(values.size());
-    for (int y = 0; y < height; ++y) {
-        const auto at = [&](int x) { return x >= 0 && x < width ? values[y * width + x] : 0; };
+    for (int y = 0; y < rows; ++y) {
+        const auto at = [&](int x) { return x >= 0 && x < rowLength ? values[y * rowLength + x] : 0; };
         int sum = 0;
-        for (int x = -radius; x < width; ++x) {
+        for (int x = -radius; x < rowLength; ++x) {
             sum += at(x + radius) - at(x - radius - 1);
-            if (x >= 0) result[x * height + y] = sum / (2 * radius + 1);
+            if (x >= 0) result[x * rows + y] = sum / (2 * radius + 1);
         }
     }
     return result;
