@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <ranges>
 
 #include "shell/catalogue.h"
 #include "tools/player/errors.h"
@@ -24,9 +25,11 @@ std::vector<std::string> readPackages(const std::filesystem::path& file) {
     return packages;
 }
 
-std::string lastLogLine(Session& session) {
-    const auto& log = session.output().log;
-    return log.empty() ? "the log is empty" : log.back();
+std::string lastLogLineAbout(Session& session, std::string_view subject) {
+    for (const std::string& line : session.output().log | std::views::reverse) {
+        if (line.find(subject) != std::string::npos) return line;
+    }
+    return "the log gives no reason";
 }
 
 }  // namespace
@@ -112,7 +115,7 @@ void Navigator::open(int level) {
         const Clip* menu = findMenu(session_.stage());
         return menu != nullptr && !menu->label().empty();
     };
-    if (!hand_.waitUntil(onPage)) fail("the menu does not load: {}", lastLogLine(session_));
+    if (!hand_.waitUntil(onPage)) fail("the menu does not load: {}", lastLogLineAbout(session_, ""));
     hand_.settle();
     if (findMenu(session_.stage())->label() == "start") {
         hand_.tap("continue_btn");
@@ -120,7 +123,7 @@ void Navigator::open(int level) {
     }
     hand_.tap(fmt::format("level{}.Btn", level));
     hand_.settle();
-    if (!isHosted(level)) fail("{} does not open: {}", package, lastLogLine(session_));
+    if (!isHosted(level)) fail("{} does not open: {}", package, lastLogLineAbout(session_, package));
 }
 
 void Navigator::play() {
