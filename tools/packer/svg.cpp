@@ -78,7 +78,10 @@ Rect measureSvg(const std::string& markup) {
     // it reaches to the origin. So it only says where to look.
     const auto mentions = [&](std::string_view word) { return markup.find(word) != std::string::npos; };
     const bool filtered = mentions("<filter") || mentions("blur(") || mentions("drop-shadow(");
-    return probe(markup, widened(shapes, filtered ? std::max(shapes.width, shapes.height) / 2 : units(2)));
+    Rect area = widened(shapes, filtered ? std::max(shapes.width, shapes.height) / 2 : units(2));
+    // librsvg misplaces centred text when it is stretched unevenly.
+    if (mentions("<text")) area.width = area.height = std::max(area.width, area.height);
+    return probe(markup, area);
 }
 
 void writePng(Image image, const std::filesystem::path& file) {
