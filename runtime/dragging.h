@@ -19,6 +19,7 @@ public:
     void start(engine::Clip& holder);
     /// Also cancels the follow-ups that are still waiting.
     void stop(engine::Clip& holder);
+    bool isPressed(const containermc& slot) const { return globalMc_ == &slot; }
 
 private:
     void downFun(containermc& slot);

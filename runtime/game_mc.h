@@ -26,6 +26,7 @@ public:
     engine::Record& sharedobj() const { return sharedobj_; }
     Data& data() { return data_; }
     Inventory& inventory() { return inventory_; }
+    const Dragging& dragging() const { return dragging_; }
     Navigation& navigation() { return navigation_; }
     /// One of the level's `fields`.
     int& field(const std::string& name) { return fields_.at(name); }

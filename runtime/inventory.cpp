@@ -191,6 +191,10 @@ void Inventory::restore() {
 }
 
 void Inventory::update(float offset) {
+    // An item that was left lying on the scene would scroll out of sight with the column, and seem lost.
+    for (const containermc& slot : slots_) {
+        if (!game_.dragging().isPressed(slot)) slot.goHome();
+    }
     nums_ = -std::round(offset);
     game_.clip().child(columnPath).tween({.y = nums_, .duration = 500ms, .ease = engine::Ease::ExpoOut});
 }

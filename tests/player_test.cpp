@@ -88,6 +88,14 @@ TEST_F(PlayerTest, DialGoesRoundWhenTheCodeShowsAlready) {
     EXPECT_EQ(game.hand.find("N4").front()->frame(), 2);
 }
 
+TEST_F(PlayerTest, ScrollingBringsAStrayItemHomeAndDragScrollsBackToIt) {
+    run(game, "goto zoom4; take 1; goto zoom2; down 40 50; move 400 100; leave; move 40 300; wheel 10; settle");
+    const Clip& slot = *HostedLevel(game.session.stage()).slotShowing(1);
+    EXPECT_EQ(slot.pose().x, slot.placement().pose.x);
+    EXPECT_LT(slot.stageBounds().bottom(), 0);
+    EXPECT_EQ(errorOf(game, "drag 1 mudMc.thit; expect flag tool_hitted"), "");
+}
+
 TEST_F(PlayerTest, InvariantsNoticeADamagedInventory) {
     ASSERT_EQ(errorOf(game, "goto zoom4; take 1; expect consistent"), "");
     engine::Record& record = game.session.stage().records().open(game.navigator.packageOf(1), "abcd");

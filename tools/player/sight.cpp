@@ -112,7 +112,7 @@ std::vector<Clip*> targetsIn(const Clip& top) {
 }
 
 bool reaches(const Clip& clip, Point at) {
-    return isWithin(clip.stage().targetAt(at), clip);
+    return engine::stageRect.contains(at) && isWithin(clip.stage().targetAt(at), clip);
 }
 
 std::optional<Point> pressPoint(const Clip& clip) {
