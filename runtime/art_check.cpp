@@ -208,6 +208,10 @@ private:
         }
         items(*target, rule.followUp.usesUp);
         sceneIfAny(*target, rule.followUp.goTo);
+        const bool followUpPlays = !rule.flag.empty() && rule.followUp.playsBoard && rule.followUp.goTo.empty();
+        if (target == controller_ && (rule.places.empty() || followUpPlays)) {
+            report(*target, "a rule in {} would play the controller", rule.scene);
+        }
     }
 
     void checkChain(const Chain& chain) {

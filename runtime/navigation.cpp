@@ -72,6 +72,11 @@ void Navigation::inerwindowfun() {
     for (const VanishRule& rule : game_.level().vanishRules) {
         if (rule.atEntry) apply(rule);
     }
+    // A game that was left between a drop and the end of its animation has not used these up yet.
+    for (const ItemRow& row : game_.level().items) game_.giveBack(row.item);
+    for (const DropRule& rule : game_.level().dropRules) {
+        if (!rule.flag.empty()) apply({.items = rule.followUp.usesUp, .when = {rule.flag}});
+    }
 }
 
 void Navigation::apply(const VanishRule& rule) {

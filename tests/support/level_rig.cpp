@@ -1,0 +1,159 @@
+#include "tests/support/level_rig.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/package_file.h"
+#include "runtime/level_program.h"
+
+namespace support {
+
+using namespace std::chrono_literals;
+using engine::Clip;
+
+namespace {
+
+constexpr int slots = runtime::Inventory::inventaryitemcount;
+
+Clip* search(Clip& holder, std::string_view name) {
+    if (Clip* own = holder.find(name)) return own;
+    for (const auto& child : holder.children()) {
+        if (child->name() == name || child->className() == name) return child.get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::List slotEntry(runtime::Item item) {
+    return {true, true, std::int64_t{item}, fmt::format("i{}", item)};
+}
+
+LevelRig::LevelRig(runtime::Level tables, std::string package)
+    : level(std::move(tables)), package_(std::move(package)) {}
+
+engine::Library LevelRig::readLibrary() const {
+    return engine::PackageFile(std::filesystem::path(CELLARMOOR_BUILD_DIR) / package_).readLibrary();
+}
+
+void LevelRig::newStage() {
+    const auto program = [this] { return std::make_unique<runtime::LevelProgram>(level); };
+    stage_.emplace(machine.device(), engine::Programs{{level.name, program}});
+}
+
+void LevelRig::launch() {
+    newStage();
+    stage().run([this] { stage().root().add(engine::Package::open(stage(), package_, readLibrary())); });
+    settle();
+}
+
+void LevelRig::relaunch() {
+    launch();
+    tap("continuebtn");
+    wait(5ms);
+    sounds();
+}
+
+void LevelRig::resume(const Game& game) {
+    newStage();
+    stage().run([&] {
+        engine::Record& saved = record();
+        saved.clear();
+        saved.set("saved", std::string("saved"));
+        saved.set("labelname", game.scene);
+        int number = 0;
+        for (const runtime::Item item : game.items) {
+            saved.set(fmt::format("inven{}", ++number), slotEntry(item));
+            saved.set(level.item(item)->taken, true);
+        }
+        for (const runtime::Flag& flag : game.flags) saved.set(flag, true);
+        for (const auto& [key, value] : game.values) saved.set(key, value);
+    });
+    relaunch();
+}
+
+void LevelRig::newGame() {
+    launch();
+    tapEach({"playbtn", "backbtn"});
+    wait(5ms);
+    sounds();
+}
+
+engine::Record::Values LevelRig::onDisk() {
+    const TempDir copy;
+    std::filesystem::copy(machine.dataDir, copy.path(), std::filesystem::copy_options::recursive);
+    return engine::Records(copy.path(), machine.log).open(package_, "abcd").values();
+}
+
+Clip& LevelRig::at(std::string_view path) {
+    const auto dot = path.find('.');
+    Clip* first = search(controller(), path.substr(0, dot));
+    if (first == nullptr) throw std::logic_error(fmt::format("{} does not hold {}", scene(), path));
+    return dot == std::string_view::npos ? *first : first->child(path.substr(dot + 1));
+}
+
+Clip& LevelRig::slot(int number) {
+    return at(fmt::format("mcContent.mcContainer.i{}", number));
+}
+
+Clip& LevelRig::slotOf(runtime::Item item) {
+    for (int number = 1; number <= slots; ++number) {
+        if (slot(number).isVisible() && slot(number).frame() == item) return slot(number);
+    }
+    throw std::logic_error(fmt::format("No slot shows item {}", item));
+}
+
+runtime::Items LevelRig::shown() {
+    runtime::Items items;
+    for (int number = 1; number <= slots; ++number) {
+        if (slot(number).isVisible()) items.push_back(slot(number).frame());
+    }
+    return items;
+}
+
+runtime::Items LevelRig::held() {
+    runtime::Items items;
+    for (const std::string& key : runtime::numbered("inven", slots)) {
+        const engine::List entry = record().get<engine::List>(key).value();
+        items.push_back(entry.empty() ? 0 : static_cast<runtime::Item>(std::get<std::int64_t>(entry.at(2))));
+    }
+    while (!items.empty() && items.back() == 0) items.pop_back();
+    return items;
+}
+
+std::vector<std::string> LevelRig::sounds() {
+    return std::exchange(machine.audio.names, {});
+}
+
+void LevelRig::tap(const Clip& clip) {
+    stage().pointerDown(clip.stageBounds().centre());
+    stage().pointerUp();
+}
+
+void LevelRig::tapEach(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) tap(path);
+}
+
+void LevelRig::drag(runtime::Item item, engine::Point to) {
+    stage().pointerDown(slotOf(item).stageBounds().centre());
+    stage().pointerMove(to);
+    stage().pointerUp();
+}
+
+void LevelRig::waitUntil(const std::function<bool()>& condition) {
+    const engine::Millis limit = stage().scheduler().now() + 1min;
+    while (!condition()) {
+        const auto next = stage().scheduler().nextDeadline();
+        if (!next || *next > limit) throw std::runtime_error("Waited in vain");
+        stage().advanceTo(*next);
+    }
+}
+
+void LevelRig::settle() {
+    waitUntil([this] { return !stage().scheduler().isBusy(); });
+}
+
+}  // namespace support
