@@ -20,8 +20,9 @@ public:
     };
 
     virtual ~Canvas() = default;
-    /// Makes the canvas black, and gives its present size in pixels.
-    virtual engine::Size clear() = 0;
+    /// All its pixels; a window's canvas may change size between frames.
+    virtual SDL_Rect extent() const = 0;
+    virtual void fillBlack(const SDL_Rect& area) = 0;
     /// Takes a premultiplied ARGB surface. Null when the canvas cannot hold it.
     virtual std::unique_ptr<Image> keep(Surface surface) = 0;
 };

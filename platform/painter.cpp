@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "platform/folders.h"
@@ -37,15 +38,81 @@ float leftOfText(const engine::TextField& field, float width) {
     return field.box.centre().x - width / 2;
 }
 
+/// Joins the area with those that it touches, so that no pixel is painted twice.
+void addArea(std::vector<SDL_Rect>& areas, SDL_Rect area) {
+    const auto touches = [&](const SDL_Rect& other) { return SDL_HasIntersection(&area, &other) == SDL_TRUE; };
+    for (auto other = std::ranges::find_if(areas, touches); other != areas.end();
+         other = std::ranges::find_if(areas, touches)) {
+        area = nearestPixels(boundsOf(area).united(boundsOf(*other)));
+        areas.erase(other);
+    }
+    areas.push_back(area);
+}
+
 }  // namespace
 
 Painter::Painter(Canvas& canvas, engine::Log& log, std::size_t budget)
     : canvas_(canvas), log_(log), font_(fontFile()), budget_(budget) {}
 
 void Painter::paint(const engine::Clip& root) {
+    plan(root);
+    draw(canvas_.extent());
+}
+
+std::vector<SDL_Rect> Painter::repaint(const engine::Clip& root) {
+    const std::vector<Stroke> before = std::move(strokes_);
+    plan(root);
+    std::vector<SDL_Rect> areas = differences(before, strokes_);
+    for (const SDL_Rect& area : areas) draw(area);
+    return areas;
+}
+
+bool Painter::Stroke::operator==(const Stroke& other) const {
+    const auto fields = [](const Stroke& s) {
+        const Matrix& m = s.matrix;
+        return std::tie(s.image, s.imageMade, s.alpha, m.a, m.b, m.c, m.d, m.tx, m.ty, s.box.x, s.box.y, s.box.w,
+                        s.box.h);
+    };
+    return fields(*this) == fields(other);
+}
+
+// Strokes that both frames have in the same order leave their pixels as they were, unless another one touches them.
+std::vector<SDL_Rect> Painter::differences(const std::vector<Stroke>& before, const std::vector<Stroke>& after) {
+    std::vector<SDL_Rect> areas;
+    auto unmatched = before.begin();
+    for (const Stroke& stroke : after) {
+        const auto match = std::find(unmatched, before.end(), stroke);
+        if (match == before.end()) {
+            addArea(areas, stroke.box);
+            continue;
+        }
+        for (; unmatched != match; ++unmatched) addArea(areas, unmatched->box);
+        ++unmatched;
+    }
+    for (; unmatched != before.end(); ++unmatched) addArea(areas, unmatched->box);
+    return areas;
+}
+
+void Painter::draw(const SDL_Rect& area) const {
+    canvas_.fillBlack(area);
+    for (const Stroke& stroke : strokes_) {
+        SDL_Rect clip;
+        if (SDL_IntersectRect(&stroke.box, &area, &clip) == SDL_TRUE)
+            stroke.image->draw(stroke.matrix, stroke.alpha, clip);
+    }
+}
+
+void Painter::addStroke(const Kept& kept, const Matrix& matrix, float alpha, const SDL_Rect& clip) {
+    const Rect exact = matrix.apply(Rect{0, 0, kept.size.width, kept.size.height});
+    const Rect box = Rect{exact.left - 1, exact.top - 1, exact.width + 2, exact.height + 2}.intersected(boundsOf(clip));
+    if (!box.empty()) strokes_.push_back({kept.image.get(), kept.firstFrame, matrix, alpha, nearestPixels(box)});
+}
+
+void Painter::plan(const engine::Clip& root) {
     ++frame_;
+    strokes_.clear();
     dropExpired();
-    const engine::Size size = canvas_.clear();
+    const Rect size = boundsOf(canvas_.extent());
     const Matrix stretch{.a = size.width / engine::stageRect.width, .d = size.height / engine::stageRect.height};
     for (engine::DrawItem& item : engine::drawList(root)) {
         const Rect shown = item.mask.value_or(engine::stageRect).intersected(engine::stageRect);
@@ -56,15 +123,15 @@ void Painter::paint(const engine::Clip& root) {
         if (SDL_RectEmpty(&clip) == SDL_TRUE) continue;
 
         if (item.picture != nullptr) {
-            if (item.matrix.apply(item.picture->bounds).overlaps(shown)) paintPicture(item, toCanvas, clip);
+            if (item.matrix.apply(item.picture->bounds).overlaps(shown)) planPicture(item, toCanvas, clip);
         } else if (item.field != nullptr && !item.text.empty() && !item.halo) {
-            paintText(item, toCanvas, clip);
+            planText(item, toCanvas, clip);
         }
     }
     dropOldest();
 }
 
-void Painter::paintPicture(const engine::DrawItem& item, const Matrix& toCanvas, const SDL_Rect& clip) {
+void Painter::planPicture(const engine::DrawItem& item, const Matrix& toCanvas, const SDL_Rect& clip) {
     const auto& baking = bakingFor(*item.picture, magnification(toCanvas));
     const int reach = item.halo ? haloReach(item, baking) : 0;
     Kept& kept = fetch({.asset = baking.image.get(), .haloReach = reach}, [&] {
@@ -80,10 +147,10 @@ void Painter::paintPicture(const engine::DrawItem& item, const Matrix& toCanvas,
     const float unitsX = bounds.width / (kept.size.width - 2 * margin);
     const float unitsY = bounds.height / (kept.size.height - 2 * margin);
     const Matrix place{unitsX, 0, 0, unitsY, bounds.left - margin * unitsX, bounds.top - margin * unitsY};
-    kept.image->draw(toCanvas * place, item.alpha, clip);
+    addStroke(kept, toCanvas * place, item.alpha, clip);
 }
 
-void Painter::paintText(const engine::DrawItem& item, const Matrix& toCanvas, const SDL_Rect& clip) {
+void Painter::planText(const engine::DrawItem& item, const Matrix& toCanvas, const SDL_Rect& clip) {
     const engine::TextField& field = *item.field;
     const float exactSize = field.size * std::hypot(toCanvas.c, toCanvas.d);
     const float size = std::clamp(std::round(exactSize), 1.F, 512.F);
@@ -99,7 +166,7 @@ void Painter::paintText(const engine::DrawItem& item, const Matrix& toCanvas, co
                                       .ty = field.box.centre().y - kept.size.height * units / 2};
     matrix.tx = std::round(matrix.tx);
     matrix.ty = std::round(matrix.ty);
-    kept.image->draw(matrix, item.alpha, clip);
+    addStroke(kept, matrix, item.alpha, clip);
 }
 
 Painter::Kept& Painter::fetch(const Key& key, const std::function<Surface()>& prepare) {
@@ -107,6 +174,7 @@ Painter::Kept& Painter::fetch(const Key& key, const std::function<Surface()>& pr
     Kept& kept = place->second;
     kept.lastFrame = frame_;
     if (!isNew) return kept;
+    kept.firstFrame = frame_;
     if (Surface surface = prepare()) {
         kept.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
         kept.bytes = static_cast<std::size_t>(surface->pitch) * surface->h;

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/device.h"
 #include "engine/draw_list.h"
@@ -26,6 +27,8 @@ public:
     Painter(Canvas& canvas, engine::Log& log, std::size_t budget = defaultBudget);
 
     void paint(const engine::Clip& root);
+    /// For a canvas that still shows the last frame: paints only the areas that differ from it, and gives them.
+    std::vector<SDL_Rect> repaint(const engine::Clip& root);
     std::size_t bytesKept() const { return bytesKept_; }
 
 private:
@@ -45,11 +48,29 @@ private:
         engine::Size size;
         std::size_t bytes = 0;
         std::weak_ptr<const engine::Asset> asset;
+        std::uint64_t firstFrame = 0;
         std::uint64_t lastFrame = 0;
     };
+    /// One image, placed on the canvas.
+    struct Stroke {
+        const Canvas::Image* image;
+        /// Tells the image from an earlier one at the same address.
+        std::uint64_t imageMade;
+        engine::Matrix matrix;
+        float alpha;
+        /// The pixels that it may touch.
+        SDL_Rect box;
 
-    void paintPicture(const engine::DrawItem& item, const engine::Matrix& toCanvas, const SDL_Rect& clip);
-    void paintText(const engine::DrawItem& item, const engine::Matrix& toCanvas, const SDL_Rect& clip);
+        bool operator==(const Stroke& other) const;
+    };
+
+    static std::vector<SDL_Rect> differences(const std::vector<Stroke>& before, const std::vector<Stroke>& after);
+
+    void plan(const engine::Clip& root);
+    void draw(const SDL_Rect& area) const;
+    void addStroke(const Kept& kept, const engine::Matrix& matrix, float alpha, const SDL_Rect& clip);
+    void planPicture(const engine::DrawItem& item, const engine::Matrix& toCanvas, const SDL_Rect& clip);
+    void planText(const engine::DrawItem& item, const engine::Matrix& toCanvas, const SDL_Rect& clip);
     Kept& fetch(const Key& key, const std::function<Surface()>& prepare);
     void dropExpired();
     void dropOldest();
@@ -59,6 +80,7 @@ private:
     Font font_;
     std::size_t budget_;
     std::map<Key, Kept> kept_;
+    std::vector<Stroke> strokes_;
     std::size_t bytesKept_ = 0;
     std::uint64_t frame_ = 0;
 };

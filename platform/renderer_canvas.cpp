@@ -42,13 +42,16 @@ class RendererCanvas : public Canvas {
 public:
     explicit RendererCanvas(SDL_Renderer& renderer) : renderer_(renderer) {}
 
-    engine::Size clear() override {
+    SDL_Rect extent() const override {
+        SDL_Rect whole{};
+        SDL_GetRendererOutputSize(&renderer_, &whole.w, &whole.h);
+        return whole;
+    }
+
+    void fillBlack(const SDL_Rect& area) override {
+        SDL_RenderSetClipRect(&renderer_, nullptr);
         SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(&renderer_);
-        int width = 0;
-        int height = 0;
-        SDL_GetRendererOutputSize(&renderer_, &width, &height);
-        return {static_cast<float>(width), static_cast<float>(height)};
+        SDL_RenderFillRect(&renderer_, &area);
     }
 
     std::unique_ptr<Image> keep(Surface surface) override {

@@ -45,6 +45,10 @@ private:
     Uint32 which_;
 };
 
+inline engine::Rect boundsOf(const SDL_Rect& r) {
+    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
+}
+
 /// The pixels whose centres lie in a rectangle.
 inline SDL_Rect nearestPixels(const engine::Rect& rect) {
     const auto nearest = [](float value) { return static_cast<int>(std::lround(value)); };

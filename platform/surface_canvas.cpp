@@ -16,10 +16,6 @@ Pixmap viewOf(SDL_Surface& surface) {
                                            surface.h, static_cast<std::uint32_t*>(surface.pixels), surface.pitch));
 }
 
-engine::Rect boundsOf(const SDL_Rect& r) {
-    return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
-}
-
 class SurfaceImage : public Canvas::Image {
 public:
     SurfaceImage(pixman_image_t& target, Surface surface)
@@ -61,9 +57,10 @@ class SurfaceCanvas : public Canvas {
 public:
     explicit SurfaceCanvas(SDL_Surface& surface) : surface_(surface), target_(viewOf(surface)) {}
 
-    engine::Size clear() override {
-        SDL_FillRect(&surface_, nullptr, SDL_MapRGB(surface_.format, 0, 0, 0));
-        return {static_cast<float>(surface_.w), static_cast<float>(surface_.h)};
+    SDL_Rect extent() const override { return {0, 0, surface_.w, surface_.h}; }
+
+    void fillBlack(const SDL_Rect& area) override {
+        SDL_FillRect(&surface_, &area, SDL_MapRGB(surface_.format, 0, 0, 0));
     }
 
     std::unique_ptr<Image> keep(Surface surface) override {

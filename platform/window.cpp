@@ -1,5 +1,7 @@
 #include "platform/window.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <chrono>
 #include <string_view>
@@ -48,6 +50,18 @@ SDL_Rect firstSize(Window::Mode mode) {
     return nearestPixels(engine::Matrix{.a = scale, .d = scale}.apply(engine::stageRect));
 }
 
+bool isX11() {
+    return std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+}
+
+/// Whether OpenGL is only imitated by the processor, where drawing whole frames takes most of a core.
+bool isGlImitated() {
+    if (SDL_GL_GetCurrentContext() == nullptr) return false;
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString != nullptr ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name != nullptr && (SDL_strstr(name, "llvmpipe") != nullptr || SDL_strstr(name, "softpipe") != nullptr);
+}
+
 int millisToSleep(std::optional<Millis> deadline, Millis now) {
     // A signal that arrives just as the sleep begins does not end it, so no sleep is endless.
     constexpr Millis longest{1000};
@@ -68,7 +82,10 @@ Window::Window(const char* title, Mode mode, engine::Log& log) : log_(log), vide
     SDL_StopTextInput();
 
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-    if (renderer_ && !makeCanvas(*renderer_)) renderer_.reset();
+    const bool chosenByUser = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (renderer_ && (!makeCanvas(*renderer_) || (!chosenByUser && isX11() && isGlImitated()))) renderer_.reset();
+    // X11 has surfaces of its own; elsewhere SDL makes them with a renderer.
+    if (!renderer_ && isX11()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Only now, because making a renderer may replace the window, which would flicker and lose the focus.
     SDL_ShowWindow(window_.get());
     makePainter();
@@ -93,8 +110,7 @@ void Window::run(engine::Stage& stage) {
     bool handShown = false;
 
     while (!stage.quitRequested()) {
-        const bool changed = stage.takeChanged();
-        if (std::exchange(exposed_, false) || changed) draw(stage);
+        if (stage.takeChanged() || exposed_) draw(stage);
         if (stage.showsHand() != handShown) {
             handShown = !handShown;
             SDL_SetCursor(handShown ? hand_.get() : SDL_GetDefaultCursor());
@@ -122,11 +138,15 @@ void Window::notice(const SDL_Event& event) {
 }
 
 void Window::draw(const engine::Stage& stage) {
-    painter_->paint(stage.root());
+    const bool exposed = std::exchange(exposed_, false);
     if (renderer_) {
+        painter_->paint(stage.root());
         SDL_RenderPresent(renderer_.get());
-    } else {
+    } else if (exposed) {
+        painter_->paint(stage.root());
         SDL_UpdateWindowSurface(window_.get());
+    } else if (const auto areas = painter_->repaint(stage.root()); !areas.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
     }
 }
 

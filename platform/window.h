@@ -33,7 +33,7 @@ private:
     Subsystem video_;
     Owned<SDL_Window, SDL_DestroyWindow> window_;
     Owned<SDL_Cursor, SDL_FreeCursor> hand_;
-    /// Null where the processor draws, straight onto the window's surface.
+    /// Null without a graphics card: then only what has changed is painted, straight onto the window's surface.
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     std::unique_ptr<Canvas> canvas_;
     std::optional<Painter> painter_;

@@ -94,6 +94,34 @@ TEST_F(Painting, PicturesAreKeptWithinTheBudgetAndGoWithTheirPackage) {
     EXPECT_EQ(painter.bytesKept(), 0U);
 }
 
+TEST_F(Painting, RepaintingOnlyTheChangesGivesTheSamePixels) {
+    const auto glass = picture({{1, image("glass", 0x800000ff)}});
+    Clip& root =
+        open({.children = {{.content = picture({{1, image("wall", red)}}), .pose = {.scaleX = 20, .scaleY = 20}},
+                           {.name = "a", .content = glass, .pose = {100, 100}},
+                           {.name = "b", .content = picture({{1, image("b", 0xff00ff00)}}), .pose = {120, 110}},
+                           {.name = "clock", .content = engine::TextField{.box = {300, 390, 90, 30}, .text = "1"}}}});
+    const std::vector<engine::Action> changes{
+        [&] { root.child("a").raise(); },          [&] { root.child("a").moveTo({110.5F, 95.25F}); },
+        [&] { root.child("a").setAlpha(0.5F); },   [&] { root.child("b").setGlow(true); },
+        [&] { root.child("clock").setText("2"); }, [&] { root.child("b").remove(); },
+    };
+    const auto pixels = [&] {
+        return std::string(static_cast<const char*>(surface->pixels), std::size_t{800} * 480 * 4);
+    };
+    paint();
+    for (std::size_t n = 0; n < changes.size(); ++n) {
+        stage.run(changes[n]);
+        int painted = 0;
+        for (const SDL_Rect& area : painter.repaint(stage.root())) painted += area.w * area.h;
+        EXPECT_LT(painted, 5000) << n;
+        const std::string repainted = pixels();
+        paint();
+        EXPECT_TRUE(repainted == pixels()) << n;
+    }
+    EXPECT_THAT(painter.repaint(stage.root()), testing::IsEmpty());
+}
+
 TEST_F(Painting, APictureThatDoesNotDecodeIsLeftOutAndLoggedOnce) {
     const auto gone = std::make_shared<engine::Asset>(engine::Asset{"gone.webp", [] { return engine::Bytes{}; }});
     open({.children = {{.content = picture({{1, gone}})}}});
