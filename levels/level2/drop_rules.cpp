@@ -19,11 +19,8 @@ std::vector<DropRule> dropRules() {
          .hit = "chit",
          .state = onLabel("a2"),
          .flag = "allbuttons_hitted",
-         .places = {{"b1", "button_hitted1"},
-                    {"b2", "button_hitted2"},
-                    {"b4", "button_hitted4"},
-                    {"b3", "button_hitted3"},
-                    {"b5", "button_hitted5"}}},
+         .places =
+             {{"b1", "button_hitted1"}, {"b2", "button_hitted2"}, {"b4", "button_hitted4"}, {"b3", "button_hitted3"}, {"b5", "button_hitted5"}}},
         {.scene = "zoom31",
          .target = "phit10",
          .hit = "bhit",
@@ -34,9 +31,7 @@ std::vector<DropRule> dropRules() {
          .target = "phit11",
          .hit = "ihit",
          .flag = "allitems_hitted",
-         .places = {{"i1", "item_hitted1", {TriangleWheel}},
-                    {"i2", "item_hitted2", {SquareWheel}},
-                    {"i3", "item_hitted3", {StarWheel}}},
+         .places = {{"i1", "item_hitted1", {TriangleWheel}}, {"i2", "item_hitted2", {SquareWheel}}, {"i3", "item_hitted3", {StarWheel}}},
          .followUp = {.playsBoard = false}},
     };
 }

@@ -113,13 +113,10 @@ std::vector<Scene> scenes() {
 
 // Each lock removes its own clue as it opens, so closing a window has nothing to remove.
 std::vector<VanishRule> vanishRules() {
-    const auto atEntry = [](Item clue, const Flag& solved) {
-        return VanishRule{.items = {clue}, .when = {solved}, .onClosing = Items{}};
-    };
+    const auto atEntry = [](Item clue, const Flag& solved) { return VanishRule{.items = {clue}, .when = {solved}, .onClosing = Items{}}; };
     return {
-        atEntry(IdCard, "puzzlesolved8"),   atEntry(SongPaper, "puzzlesolved7"),
-        atEntry(CutPaper, "puzzlesolved6"), atEntry(Book, "puzzlesolved5"),
-        atEntry(Scroll, "puzzlesolved4"),   atEntry(DominoPaper, "puzzlesolved1"),
+        atEntry(IdCard, "puzzlesolved8"),   atEntry(SongPaper, "puzzlesolved7"),   atEntry(CutPaper, "puzzlesolved6"),
+        atEntry(Book, "puzzlesolved5"),     atEntry(Scroll, "puzzlesolved4"),      atEntry(DominoPaper, "puzzlesolved1"),
         atEntry(MapPaper, "puzzlesolved3"), atEntry(FlowerPaper, "puzzlesolved2"),
     };
 }

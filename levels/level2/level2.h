@@ -46,5 +46,7 @@ std::vector<Chain> symbols();
 Chain tileBoard();
 /// Three switches on frame 21 of the final mechanism, which start the way out.
 Step switchPanel();
+/// Shows the switches on once they have been thrown, as they are seen from the garden door.
+Cue thrownSwitches();
 
 }  // namespace level2

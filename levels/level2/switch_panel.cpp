@@ -7,19 +7,24 @@ namespace level2 {
 namespace {
 
 constexpr int switchCount = 3;
-constexpr int onFrame = 2;
+constexpr int panelFrame = 21;
+constexpr int switchedOn = 2;
 
 void clickFun271(Mechanism& panel) {
-    const auto isOn = [&](const std::string& name) { return panel.child(name).frame() == onFrame; };
+    const auto isOn = [&](const std::string& name) { return panel.child(name).frame() == switchedOn; };
     if (std::ranges::all_of(numbered("b", switchCount), isOn)) panel.complete();
 }
 
 /// Turns a switch and its lamp on. Nothing turns them off again.
+void turnOn(Mechanism& panel, const std::string& number) {
+    panel.child("b" + number).show(switchedOn);
+    panel.child("c" + number).show(switchedOn);
+}
+
 void clickFun27(Mechanism& panel, const std::string& number) {
     if (!panel.gatesOpen()) return;
     panel.game().playsound("click");
-    panel.child("b" + number).show(onFrame);
-    panel.child("c" + number).show(onFrame);
+    turnOn(panel, number);
     clickFun271(panel);
 }
 
@@ -33,12 +38,20 @@ void armSwitches(Mechanism& panel) {
 
 Step switchPanel() {
     return {.done = {"puzzlesolved10"},
-            .segment = {.stop = 21},
+            .segment = {.stop = panelFrame},
             .arm = armSwitches,
             .gates = {"allitems_hitted"},
-            .needs = joined({needsOf("b", switchCount, onFrame), needsOf("c", switchCount, onFrame)}),
+            .needs = joined({needsOf("b", switchCount, switchedOn), needsOf("c", switchCount, switchedOn)}),
             .delay = 400ms,
             .goTo = "zoom44"};
+}
+
+Cue thrownSwitches() {
+    const auto script = [](Mechanism& panel) {
+        if (!panel.data().isSet("puzzlesolved10")) return;
+        for (const std::string& number : numbered("", switchCount)) turnOn(panel, number);
+    };
+    return {.frame = panelFrame, .script = script};
 }
 
 }  // namespace level2

@@ -15,20 +15,17 @@ std::vector<Chain> locks() {
         WheelLock{"Symbol52_279", {2, 6, 4, 7}, {"open7"}, "puzzlesolved7", {SongPaper}, lockedUntil(12), {IdCard}},
         // The laptop, whose last frame shows the final mechanism's code.
         Chain{.symbol = "LAPTOP_282",
-              .steps = {ClickStep{"open33", {.stop = 2}},
-                        WheelStep{.code = {9, 6, 7, 9},
-                                  .gates = {"Clue11_Saw"},
-                                  .solved = "puzzlesolved8",
-                                  .usesUp = {IdCard},
-                                  .opening = {.stop = 3},
-                                  .wheels = "L"}}},
+              .steps = {ClickStep{"open33", {.stop = 2}}, WheelStep{.code = {9, 6, 7, 9},
+                                                                    .gates = {"Clue11_Saw"},
+                                                                    .solved = "puzzlesolved8",
+                                                                    .usesUp = {IdCard},
+                                                                    .opening = {.stop = 3},
+                                                                    .wheels = "L"}}},
         // The final mechanism.
         Chain{.symbol = "Symbol4_287",
-              .steps = {WheelStep{.code = {6, 3, 8, 9},
-                                  .gates = {"key_hitted3"},
-                                  .solved = "puzzlesolved9",
-                                  .opening = lockedUntil(21)},
-                        switchPanel()}},
+              .steps = {WheelStep{.code = {6, 3, 8, 9}, .gates = {"key_hitted3"}, .solved = "puzzlesolved9", .opening = lockedUntil(21)},
+                        switchPanel()},
+              .cues = {thrownSwitches()}},
     };
 }
 

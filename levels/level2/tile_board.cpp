@@ -79,12 +79,11 @@ void armTiles(Mechanism& board) {
 
 Chain tileBoard() {
     return {.symbol = "Symbol5copy_267",
-            .steps = {DropStep{"allcoins_hitted", {.stop = tilesFrame}},
-                      Step{.done = {"coin_hitted3"},
-                           .segment = lockedUntil(12, tilesFrame + 1),
-                           .arm = armTiles,
-                           .gates = {"Clue12_Saw"},
-                           .needs = needsOf("b", tileCount, pictureCount)}},
+            .steps = {DropStep{"allcoins_hitted", {.stop = tilesFrame}}, Step{.done = {"coin_hitted3"},
+                                                                              .segment = lockedUntil(12, tilesFrame + 1),
+                                                                              .arm = armTiles,
+                                                                              .gates = {"Clue12_Saw"},
+                                                                              .needs = needsOf("b", tileCount, pictureCount)}},
             .rewards = {IronHandle},
             .cues = {{.frame = tilesFrame, .script = layOut}}};
 }
