@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace engine {
@@ -58,8 +59,8 @@ struct Matrix {
 
     /// The bounding box of the mapped rectangle.
     Rect apply(const Rect& r) const {
-        const Point p[] = {apply(Point{r.left, r.top}), apply(Point{r.right(), r.top}),
-                           apply(Point{r.left, r.bottom()}), apply(Point{r.right(), r.bottom()})};
+        const std::array p = {apply(Point{r.left, r.top}), apply(Point{r.right(), r.top}),
+                              apply(Point{r.left, r.bottom()}), apply(Point{r.right(), r.bottom()})};
         const auto [x0, x1] = std::minmax({p[0].x, p[1].x, p[2].x, p[3].x});
         const auto [y0, y1] = std::minmax({p[0].y, p[1].y, p[2].y, p[3].y});
         return {x0, y0, x1 - x0, y1 - y0};

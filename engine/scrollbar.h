@@ -21,9 +21,11 @@ public:
     /// The wheel answers anywhere over `wheelArea`.
     Scrollbar(Clip& clip, Clip& wheelArea, Steps steps, std::function<void(float)> onScroll);
 
+    /// Moves the thumb and reports, as the player would.
+    void scrollTo(float fraction);
+
 private:
     void press(Point at);
-    void scrollTo(float fraction);
     float travel() const;
 
     Clip& clip_;

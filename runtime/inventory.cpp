@@ -30,10 +30,6 @@ Item itemOf(const engine::List& entry, const Level& level) {
     return row != nullptr ? row->item : 0;
 }
 
-float scrollRange(const Clip& column) {
-    return column.boundsInParent().height - visibleHeight;
-}
-
 }  // namespace
 
 void containermc::goHome() const {
@@ -53,11 +49,11 @@ void Inventory::ScrollbarContentExampleView() {
     }
 
     // Measured once: a slot that is being dragged would stretch the column.
-    const float range = scrollRange(column);
+    range_ = column.boundsInParent().height - visibleHeight;
     Clip& bar = controller.child("mcScrollbar");
     bar.behave<engine::Scrollbar>(bar, controller,
-                                  engine::Scrollbar::Steps{.line = slotPitch / range, .page = 5 * slotPitch / range},
-                                  [this, range](float fraction) { update(range * fraction); });
+                                  engine::Scrollbar::Steps{.line = slotPitch / range_, .page = 5 * slotPitch / range_},
+                                  [this](float fraction) { update(fraction); });
 }
 
 void Inventory::hideinventary() {
@@ -111,6 +107,9 @@ void Inventory::clickFunction(Item item) {
     const containermc* slot = checkEmpyplace();
     if (slot == nullptr) return;
     game_.data().enablefalse();
+    // An item that landed out of sight would seem lost.
+    const float depth = slot->home.y - slots_.front().home.y;
+    scrollWithin(depth + slotPitch - visibleHeight, depth);
 
     Clip& controller = game_.clip();
     Clip& copy = controller.add(controller.package().make("tweenMc"));
@@ -177,6 +176,9 @@ void Inventory::rearrange() {
         next.clip->setVisible(false);
         std::swap(gap.placed, next.placed);
     }
+    // No empty slots stay in view while items are out of sight above.
+    const auto held = static_cast<float>(std::ranges::count(slots_, true, &containermc::placed));
+    scrollWithin(0, std::max(0.F, held * slotPitch - visibleHeight));
     restore();
 }
 
@@ -190,12 +192,17 @@ void Inventory::restore() {
     }
 }
 
-void Inventory::update(float offset) {
+void Inventory::scrollWithin(float least, float most) {
+    const float offset = std::clamp(-nums_, least, most);
+    if (offset != -nums_) game_.clip().child("mcScrollbar").behaviour<engine::Scrollbar>()->scrollTo(offset / range_);
+}
+
+void Inventory::update(float fraction) {
     // An item that was left lying on the scene would scroll out of sight with the column, and seem lost.
     for (const containermc& slot : slots_) {
         if (!game_.dragging().isPressed(slot)) slot.goHome();
     }
-    nums_ = -std::round(offset);
+    nums_ = -std::round(range_ * fraction);
     game_.clip().child(columnPath).tween({.y = nums_, .duration = 500ms, .ease = engine::Ease::ExpoOut});
 }
 

@@ -63,7 +63,9 @@ private:
     void OncompleteFunction(Item item, engine::Clip& copy);
     void rearrange();
     void restore();
-    void update(float offset);
+    /// Scrolls as little as it takes to be between these two distances from the top.
+    void scrollWithin(float least, float most);
+    void update(float fraction);
     void showName(const std::string& name);
 
     GameMc& game_;
@@ -71,6 +73,8 @@ private:
     std::vector<Flight> flights_;
     /// The y that the column is at, or is scrolling to.
     float nums_ = 0;
+    /// How far the column can scroll.
+    float range_ = 0;
 };
 
 }  // namespace runtime

@@ -106,6 +106,19 @@ TEST_F(Taking, ScrollingBringsLaterSlotsWithinReach) {
     EXPECT_EQ(data().value("weight1"), 2);
 }
 
+TEST_F(Taking, TheColumnFollowsWhatArrivesAndWhatLeaves) {
+    resume({"zoom1", {Saw, Red, Green, Blue, Gem, Ring, Pearl, Oar}});
+    const engine::Clip& column = at("mcContent.mcContainer");
+    tap("Shelf.pt2");
+    settle();
+    EXPECT_EQ(column.pose().y, -225) << "the ninth slot is the last of the six in view";
+
+    tapEach({"downbtn", "zoom7"});
+    drag(Coin, "scales.pan1");
+    wait(500ms);
+    EXPECT_EQ(column.pose().y, -150);
+}
+
 TEST_F(Dropping, ASingleTargetUsesTheItemUpAndTheInventoryClosesTheGap) {
     resume({"zoom2", {Saw, Key, Red, Green}});
     const Point home = slot(2).position();
