@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs whatever of packages.txt is missing: what playing needs or, given "test", all of it.
+# Installs whatever of packages.txt is missing: what playing needs and, given "test" or "fuzz", what is marked so.
 set -eu
 cd "$(dirname "$0")/.."
 
