@@ -20,6 +20,9 @@ public:
     std::string resume() const;
     /// Lets a monkey loose before each step, game after game, until it has done so many things.
     std::string monkey(std::uint64_t seed, long actions) const;
+    /// Kills a playing process at so many random moments. Each time the record must be that of the last finished
+    /// event or of the one under way, and the game must be won from it.
+    std::string kill(std::uint64_t seed, long kills) const;
     std::string sheet(const std::filesystem::path& folder) const;
 
 private:

@@ -22,6 +22,7 @@ struct Options {
     std::string check = "win";
     std::uint64_t seed = 1;
     long actions = 10000;
+    long kills = 5;
     std::string sheet;
     std::string replay;
 
@@ -38,12 +39,15 @@ void declare(CLI::App& parser, Options& options) {
     auto* level = parser.add_option("--level", options.level, "Check this level with its walkthrough");
     level->check(CLI::PositiveNumber)->needs(script)->excludes(data);
     auto* check = parser.add_option("--check", options.check, "Which check to run")->capture_default_str();
-    check->check(CLI::IsMember({"win", "continue", "monkey"}))->needs(level);
-    parser.add_option("--seed", options.seed, "The monkey's first seed")->capture_default_str()->needs(check);
+    check->check(CLI::IsMember({"win", "continue", "monkey", "kill"}))->needs(level);
+    parser.add_option("--seed", options.seed, "The first seed of the monkey, or that of the kills")
+        ->capture_default_str()
+        ->needs(check);
     parser.add_option("--actions", options.actions, "How much the monkey does, at least")
         ->capture_default_str()
         ->check(CLI::PositiveNumber)
         ->needs(check);
+    parser.add_option("--kills", options.kills, "How often the kill check kills")->capture_default_str()->needs(check);
     parser.add_option("--sheet", options.sheet, "Picture the level into this folder")->needs(level)->excludes(check);
     parser.add_option("--replay", options.replay, "Where a failed check leaves its script")->needs(level);
 
@@ -60,6 +64,7 @@ std::string runCheck(const Options& options) {
     if (!options.sheet.empty()) return checks.sheet(options.sheet);
     if (options.check == "continue") return checks.resume();
     if (options.check == "monkey") return checks.monkey(options.seed, options.actions);
+    if (options.check == "kill") return checks.kill(options.seed, options.kills);
     return checks.win();
 }
 

@@ -109,6 +109,7 @@ void Session::guarded(const engine::Action& action) {
         restart();
         fail<Fault>("the game crashed, and was started again: {}", error.what());
     }
+    if (observer_) observer_();
 }
 
 void Session::act(std::string line, const engine::Action& action) {
@@ -158,7 +159,11 @@ void Session::deactivate() {
 
 void Session::wait(Millis duration) {
     waited_ += duration;
-    guarded([&] { stage().runFor(duration); });
+    const Millis end = now() + duration;
+    do {
+        const Millis due = std::clamp(stage().scheduler().nextDeadline().value_or(end), now(), end);
+        guarded([&] { stage().advanceTo(due); });
+    } while (now() < end);
 }
 
 Millis Session::tick() {

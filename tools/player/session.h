@@ -63,6 +63,9 @@ public:
     /// Ends the app as a kill would and starts it again.
     void restart();
 
+    /// Calls the observer after each single event from now on.
+    void observe(engine::Action observer) { observer_ = std::move(observer); }
+
     /// Adds a comment to the journal.
     void note(const std::string& remark);
     void writeJournal(const std::filesystem::path& file);
@@ -80,6 +83,7 @@ private:
     Output output_;
     std::unique_ptr<Recorder> recorder_;
     std::optional<app::App> app_;
+    engine::Action observer_;
     bool pressed_ = false;
     std::vector<std::string> journal_;
     /// Time that has passed since the journal's last line.
