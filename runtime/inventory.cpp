@@ -62,9 +62,8 @@ void Inventory::hideinventary() {
         Clip& clip = *slots_[index].clip;
         clip.setInput(true, false);
         clip.setHand(true);
-        clip.on(EventType::Over, "mouseOver",
-                [this, &clip, &level](const engine::Event&) { showName(level.item(clip.frame())->name); });
-        clip.on(EventType::Out, "mouseOut", [this](const engine::Event&) { showName(""); });
+        clip.on(EventType::Over, "mouseOver", [this, &clip](const engine::Event&) { showName(&clip); });
+        clip.on(EventType::Out, "mouseOut", [this](const engine::Event&) { showName(nullptr); });
 
         if (!game_.data().hasSavedGame()) continue;
         const Item item = itemOf(game_.sharedobj().get<engine::List>(entryKey(index)).value_or(engine::List{}), level);
@@ -206,18 +205,25 @@ void Inventory::update(float fraction) {
     game_.clip().child(columnPath).tween({.y = nums_, .duration = 500ms, .ease = engine::Ease::ExpoOut});
 }
 
-void Inventory::showName(const std::string& name) {
+void Inventory::showName(const Clip* slot) {
     // The plate is drawn 100 units wide; these fit it to the field's font.
-    constexpr float letterWidth = 0.095F;
+    constexpr float letterWidth = 0.092F;
     constexpr float margin = 0.2F;
+    // Clear of the controls above and of the stage's edge below.
+    constexpr float highest = 76;
+    constexpr float lowest = 456;
     Clip* field = game_.clip().find("txtObject");
     Clip* plate = game_.clip().find("txtPlate");
     if (field == nullptr || plate == nullptr) return;
-    field->setText(name);
-    field->setInput(false, false);
-    plate->setInput(false, false);
-    plate->setVisible(!name.empty());
-    plate->setScale(margin + letterWidth * static_cast<float>(name.size()), 1);
+    field->setText(slot != nullptr ? game_.level().item(slot->frame())->name : "");
+    plate->setVisible(slot != nullptr);
+    if (slot == nullptr) return;
+
+    plate->setScale(margin + letterWidth * static_cast<float>(field->text().size()), 1);
+    const float beside = std::clamp(slot->stageBounds().centre().y, highest, lowest);
+    for (Clip* part : {field, plate}) {
+        part->moveTo({part->pose().x, part->pose().y + beside - part->stageBounds().centre().y});
+    }
 }
 
 }  // namespace runtime

@@ -66,7 +66,8 @@ private:
     /// Scrolls as little as it takes to be between these two distances from the top.
     void scrollWithin(float least, float most);
     void update(float fraction);
-    void showName(const std::string& name);
+    /// Names the item beside its slot; null clears the name.
+    void showName(const engine::Clip* slot);
 
     GameMc& game_;
     std::vector<containermc> slots_;
