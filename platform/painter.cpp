@@ -114,7 +114,9 @@ void Painter::plan(const engine::Clip& root) {
     dropExpired();
     const Rect size = boundsOf(canvas_.extent());
     const Matrix stretch{.a = size.width / engine::stageRect.width, .d = size.height / engine::stageRect.height};
-    for (engine::DrawItem& item : engine::drawList(root)) {
+    std::vector<engine::DrawItem> items = engine::drawList(root);
+    decodeNewPictures(items, stretch);
+    for (engine::DrawItem& item : items) {
         const Rect shown = item.mask.value_or(engine::stageRect).intersected(engine::stageRect);
         const Matrix toCanvas = stretch * item.matrix;
         if (shown.empty() || item.alpha <= 0 || !toCanvas.inverted()) continue;
@@ -131,13 +133,30 @@ void Painter::plan(const engine::Clip& root) {
     dropOldest();
 }
 
+void Painter::decodeNewPictures(const std::vector<engine::DrawItem>& items, const Matrix& stretch) {
+    std::vector<std::shared_ptr<const engine::Asset>> assets;
+    std::vector<engine::Bytes> encoded;
+    for (const engine::DrawItem& item : items) {
+        if (item.picture == nullptr) continue;
+        const auto& asset = bakingFor(*item.picture, magnification(stretch * item.matrix)).image;
+        if (kept_.contains({.asset = asset.get()}) || std::ranges::count(assets, asset) > 0) continue;
+        assets.push_back(asset);
+        encoded.push_back(asset->read());
+    }
+    std::vector<Surface> surfaces = decodePictures(encoded);
+    for (std::size_t index = 0; index < assets.size(); ++index) {
+        if (!surfaces[index]) log_.debug(assets[index]->name + ": the picture cannot be decoded");
+        fetch({.asset = assets[index].get()}, [&] { return std::move(surfaces[index]); }).asset = assets[index];
+    }
+}
+
 void Painter::planPicture(const engine::DrawItem& item, const Matrix& toCanvas, const SDL_Rect& clip) {
     const auto& baking = bakingFor(*item.picture, magnification(toCanvas));
     const int reach = item.halo ? haloReach(item, baking) : 0;
     Kept& kept = fetch({.asset = baking.image.get(), .haloReach = reach}, [&] {
-        Surface surface = decodePicture(baking.image->read());
-        if (!surface) log_.debug(baking.image->name + ": the picture cannot be decoded");
-        return surface && item.halo ? haloOf(*surface, reach) : std::move(surface);
+        // The picture itself is kept already, so this can only be its halo.
+        const Surface surface = decodePicture(baking.image->read());
+        return surface ? haloOf(*surface, reach) : nullptr;
     });
     kept.asset = baking.image;
     if (!kept.image) return;
@@ -186,11 +205,12 @@ Painter::Kept& Painter::fetch(const Key& key, const std::function<Surface()>& pr
 }
 
 void Painter::dropExpired() {
-    std::erase_if(kept_, [&](const auto& entry) {
+    const auto dropped = std::erase_if(kept_, [&](const auto& entry) {
         const bool expired = entry.first.asset != nullptr && entry.second.asset.expired();
         if (expired) bytesKept_ -= entry.second.bytes;
         return expired;
     });
+    if (dropped > 0) releaseFreedPixels();
 }
 
 void Painter::dropOldest() {

@@ -21,7 +21,7 @@ namespace platform {
 /// newer ones need the room. What the current frame shows is never dropped, even beyond the budget.
 class Painter {
 public:
-    static constexpr std::size_t defaultBudget = std::size_t{40} << 20;
+    static constexpr std::size_t defaultBudget = std::size_t{24} << 20;
 
     /// Throws SdlError when the font is missing.
     Painter(Canvas& canvas, engine::Log& log, std::size_t budget = defaultBudget);
@@ -67,6 +67,7 @@ private:
     static std::vector<SDL_Rect> differences(const std::vector<Stroke>& before, const std::vector<Stroke>& after);
 
     void plan(const engine::Clip& root);
+    void decodeNewPictures(const std::vector<engine::DrawItem>& items, const engine::Matrix& stretch);
     void draw(const SDL_Rect& area) const;
     void addStroke(const Kept& kept, const engine::Matrix& matrix, float alpha, const SDL_Rect& clip);
     void planPicture(const engine::DrawItem& item, const engine::Matrix& toCanvas, const SDL_Rect& clip);

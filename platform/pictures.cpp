@@ -4,8 +4,16 @@
 #include <webp/decode.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <future>
+#include <numeric>
+#include <thread>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace platform {
 namespace {
@@ -55,6 +63,13 @@ std::vector<int> blurAndTranspose(const std::vector<int>& values, int rowLength,
     return result;
 }
 
+/// Left to itself, glibc gives each decoding thread a heap of its own, and each keeps its freed pixels.
+void shareOneHeap() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 }  // namespace
 
 Surface makeSurface(int width, int height) {
@@ -77,6 +92,35 @@ Surface decodePicture(const engine::Bytes& bytes) {
     const bool isWebp = WebPInitDecoderConfig(&config) != 0 &&
                         WebPGetFeatures(bytes.data(), bytes.size(), &config.input) == VP8_STATUS_OK;
     return isWebp ? decodeWebp(bytes, config) : decodePng(bytes);
+}
+
+std::vector<Surface> decodePictures(const std::vector<engine::Bytes>& pictures) {
+    if (pictures.empty()) return {};
+    shareOneHeap();
+    std::vector<std::size_t> largestFirst(pictures.size());
+    std::iota(largestFirst.begin(), largestFirst.end(), 0);
+    std::ranges::sort(largestFirst, std::greater{}, [&](std::size_t index) { return pictures[index].size(); });
+
+    std::vector<Surface> surfaces(pictures.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t turn = next++; turn < pictures.size(); turn = next++) {
+            surfaces[largestFirst[turn]] = decodePicture(pictures[largestFirst[turn]]);
+        }
+    };
+    constexpr std::size_t mostThreads = 4;
+    const auto threads = std::min<std::size_t>({mostThreads, pictures.size(), std::thread::hardware_concurrency()});
+    std::vector<std::future<void>> others;
+    for (std::size_t count = 1; count < threads; ++count) others.push_back(std::async(std::launch::async, work));
+    work();
+    for (auto& other : others) other.get();
+    return surfaces;
+}
+
+void releaseFreedPixels() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::optional<engine::Size> measurePicture(const engine::Bytes& bytes) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "engine/library.h"
 #include "platform/sdl.h"
@@ -17,6 +18,10 @@ Surface premultiplied(Surface plain);
 
 /// Decodes a PNG or a WebP. Null for anything else, and for a picture that is damaged or too large.
 Surface decodePicture(const engine::Bytes& bytes);
+/// Decodes side by side, so that a scene takes little longer than its largest picture.
+std::vector<Surface> decodePictures(const std::vector<engine::Bytes>& pictures);
+/// Hands the memory of freed pictures back to the system. Too slow to do for each one.
+void releaseFreedPixels();
 /// The size in pixels of a picture that decodes.
 std::optional<engine::Size> measurePicture(const engine::Bytes& bytes);
 

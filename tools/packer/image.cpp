@@ -151,7 +151,8 @@ std::string encodeWebp(const Image& image) {
     } else {
         config.quality = lossyQuality;
         config.method = 3;
-        config.alpha_filtering = 2;
+        // Undoing a filter on the alpha plane would be a good part of the time that decoding takes.
+        config.alpha_filtering = 0;
         config.use_sharp_yuv = 1;
     }
     config.exact = 1;

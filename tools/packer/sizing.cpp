@@ -15,7 +15,7 @@ using engine::SymbolIndex;
 
 /// With its rim, a baking then fits a texture of 2048 pixels a side.
 constexpr float maxSide = 2040;
-constexpr float maxMirrorSide = 1600;
+constexpr float maxMirrorSide = 1200;
 /// Without mipmaps, a picture that is reduced by much more than this begins to sparkle.
 constexpr float maxReduction = 1.6F;
 
