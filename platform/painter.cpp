@@ -205,12 +205,11 @@ Painter::Kept& Painter::fetch(const Key& key, const std::function<Surface()>& pr
 }
 
 void Painter::dropExpired() {
-    const auto dropped = std::erase_if(kept_, [&](const auto& entry) {
+    std::erase_if(kept_, [&](const auto& entry) {
         const bool expired = entry.first.asset != nullptr && entry.second.asset.expired();
         if (expired) bytesKept_ -= entry.second.bytes;
         return expired;
     });
-    if (dropped > 0) releaseFreedPixels();
 }
 
 void Painter::dropOldest() {

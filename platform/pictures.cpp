@@ -117,12 +117,6 @@ std::vector<Surface> decodePictures(const std::vector<engine::Bytes>& pictures) 
     return surfaces;
 }
 
-void releaseFreedPixels() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
 std::optional<engine::Size> measurePicture(const engine::Bytes& bytes) {
     const Surface surface = decodePicture(bytes);
     if (!surface) return std::nullopt;

@@ -20,8 +20,6 @@ Surface premultiplied(Surface plain);
 Surface decodePicture(const engine::Bytes& bytes);
 /// Decodes side by side, so that a scene takes little longer than its largest picture.
 std::vector<Surface> decodePictures(const std::vector<engine::Bytes>& pictures);
-/// Hands the memory of freed pictures back to the system. Too slow to do for each one.
-void releaseFreedPixels();
 /// The size in pixels of a picture that decodes.
 std::optional<engine::Size> measurePicture(const engine::Bytes& bytes);
 
