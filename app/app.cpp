@@ -14,7 +14,7 @@ Identifiers buildIdentifiers() {
         .publisher = publisherId, .bannerUnit = bannerUnitId, .interstitialUnit = interstitialUnitId, .store = storeId};
 }
 
-App::App(engine::Device device, Identifiers identifiers, platform::Calendar calendar)
+App::App(engine::Device device, const Identifiers& identifiers, platform::Calendar calendar)
     : ads_(stage_, serviceViews(), !identifiers.publisher.empty()),
       rating_(stage_, serviceViews(), !identifiers.store.empty(), std::move(calendar)),
       stage_(std::move(device), programs(identifiers)) {

@@ -21,7 +21,7 @@ Identifiers buildIdentifiers();
 /// the stage asks to quit.
 class App {
 public:
-    explicit App(engine::Device device, Identifiers identifiers = buildIdentifiers(),
+    explicit App(engine::Device device, const Identifiers& identifiers = buildIdentifiers(),
                  platform::Calendar calendar = std::chrono::system_clock::now);
     App(const App&) = delete;
     App& operator=(const App&) = delete;

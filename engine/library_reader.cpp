@@ -142,9 +142,9 @@ private:
         result.name = text(node, "name");
         result.content = content(node);
         result.pose = pose(node);
-        if (node.attribute("pivot")) result.pivot = point(node, "pivot");
-        if (node.attribute("mask")) result.mask = rect(node, "mask");
-        if (node.attribute("camera")) {
+        if (!node.attribute("pivot").empty()) result.pivot = point(node, "pivot");
+        if (!node.attribute("mask").empty()) result.mask = rect(node, "mask");
+        if (!node.attribute("camera").empty()) {
             const auto [a, b, c, d, tx, ty] = numbers<6>(node, "camera");
             result.camera = {a, b, c, d, tx, ty};
         }
@@ -166,9 +166,9 @@ private:
 
     decltype(Placement::content) content(pugi::xml_node node) const {
         const auto index = [&](const char* name, int size) -> std::size_t { return integer(node, name, 0, size - 1); };
-        if (node.attribute("symbol")) return SymbolIndex{index("symbol", symbolCount_)};
-        if (node.attribute("picture")) return PictureIndex{index("picture", pictureCount_)};
-        if (node.attribute("area")) {
+        if (!node.attribute("symbol").empty()) return SymbolIndex{index("symbol", symbolCount_)};
+        if (!node.attribute("picture").empty()) return PictureIndex{index("picture", pictureCount_)};
+        if (!node.attribute("area").empty()) {
             Area area{rect(node, "area")};
             for (const auto corner : node.children("corner")) area.outline.push_back(point(corner, "at"));
             return area;
@@ -186,7 +186,7 @@ private:
             result.bakings.push_back({scale, findAsset_(text(baking, "file"))});
         }
         if (result.bakings.empty()) refuse(node, "bakings");
-        if (node.attribute("columns")) result.mask = nextMask(node);
+        if (!node.attribute("columns").empty()) result.mask = nextMask(node);
         return result;
     }
 

@@ -1,6 +1,6 @@
 #include "engine/stage.h"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -24,8 +24,8 @@ Hit hitTest(Clip& clip, Point inParent, bool masked, bool whole) {
 
     const bool claims = !whole && (!clip.name().empty() || !clip.className().empty());
     const Hit own{.found = true, .target = claims ? &clip : nullptr};
-    for (const auto& child : clip.children() | std::views::reverse) {
-        const Hit hit = hitTest(*child, point, masked, whole || !clip.childrenTakeInput());
+    for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
+        const Hit hit = hitTest(**child, point, masked, whole || !clip.childrenTakeInput());
         if (hit.target != nullptr) return hit;
         if (hit.found && clip.takesInput()) return own;
     }

@@ -22,7 +22,7 @@ void GameMc::onFrame(int frame) {
     if (frame == pages.start) {
         startPage();
     } else if (frame == pages.inst) {
-        clip_.arm(clip_.child("backbtn"), EventType::Click, [this] { goTo("game"); });
+        clip_.arm(clip_.child("backbtn"), EventType::Click, [this] { backfn(); });
     } else if (frame == pages.game) {
         gameFrame();
     } else if (frame == pages.cong) {
@@ -37,7 +37,7 @@ void GameMc::onFrame(int frame) {
 void GameMc::startPage() {
     if (level_.titleSlide) clip_.after(level_.titleSlide->delay, [this] { slideTitleIn(*level_.titleSlide); });
     Clip& continuebtn = clip_.child("continuebtn");
-    clip_.arm(continuebtn, EventType::Click, [this] { goTo("game"); });
+    clip_.arm(continuebtn, EventType::Click, [this] { continuefun(); });
     clip_.arm(clip_.child("playbtn"), EventType::Click, [this] { playfn(); });
 
     continuebtn.setVisible(data_.hasSavedGame());
@@ -105,10 +105,12 @@ void GameMc::scorePage() {
     clip_.child("score").setText(std::to_string((2 * topScore + seconds) / (2 * seconds)));
     clip_.stage().audio().stopAll();
     forgetGame();
-    clip_.arm(clip_.child("playagnbtn"), EventType::Click, [this] {
-        forgetGame();
-        goTo("start");
-    });
+    clip_.arm(clip_.child("playagnbtn"), EventType::Click, [this] { playagnfn(); });
+}
+
+void GameMc::playagnfn() {
+    forgetGame();
+    goTo("start");
 }
 
 void GameMc::forgetGame() {

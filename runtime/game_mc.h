@@ -55,10 +55,13 @@ private:
     void startPage();
     void slideTitleIn(const TitleSlide& slide);
     void playfn();
+    void continuefun() { goTo("game"); }
+    void backfn() { goTo("game"); }
     void gameFrame();
     void startgame();
     void removel();
     void scorePage();
+    void playagnfn();
     void forgetGame();
 
     engine::Clip& handlerHolder() const;

@@ -134,11 +134,15 @@ void Inventory::OncompleteFunction(Item item, Clip& copy) {
     slot.clip->show(item);
     slot.clip->setVisible(true);
     slot.clip->setScale(0, 0);
-    slot.clip->tween({.scale = 1, .duration = 200ms, .onEnd = [this] { game_.data().enabletrue(); }});
+    slot.clip->tween({.scale = 1, .duration = 200ms, .onEnd = [this] { OncompleteFunction1(); }});
 
     restore();
     game_.data().set(game_.level().item(item)->taken);
     game_.data().markSaved();
+}
+
+void Inventory::OncompleteFunction1() {
+    game_.data().enabletrue();
 }
 
 void Inventory::visiblefalse(Item item) {

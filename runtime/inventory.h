@@ -61,6 +61,7 @@ private:
     containermc* slotOf(Item item);
     containermc* checkEmpyplace();
     void OncompleteFunction(Item item, engine::Clip& copy);
+    void OncompleteFunction1();
     void rearrange();
     void restore();
     /// Scrolls as little as it takes to be between these two distances from the top.

@@ -106,11 +106,14 @@ WheelStep::operator Step() const {
     std::vector<Need> faces;
     for (const int face : code) faces.push_back({wheels + std::to_string(faces.size() + 1), face});
 
-    const auto clickFun2 = [faces, how = presses](Mechanism& symbol, const std::string& wheel) {
-        sound(symbol, how);
-        turnWheel(symbol.child(wheel));
+    const auto clickFun21 = [faces](Mechanism& symbol) {
         const auto dialled = [&](const Need& face) { return symbol.child(face.child).frame() == face.frames; };
         if (std::ranges::all_of(faces, dialled) && symbol.gatesOpen()) symbol.complete();
+    };
+    const auto clickFun2 = [clickFun21, how = presses](Mechanism& symbol, const std::string& wheel) {
+        sound(symbol, how);
+        turnWheel(symbol.child(wheel));
+        clickFun21(symbol);
     };
     const auto arm = [faces, clickFun2](Mechanism& symbol) {
         for (const Need& face : faces) {

@@ -71,13 +71,13 @@ void MainMenu::StartBg_fun() {
 void MainMenu::enterMenu() {
     globals_.LastPage = "menu";
     engine::Clip& panel = clip_.child("PanelMc");
-    LevelGrid& grid = panel.behave<LevelGrid>(clip_, globals_);
+    auto& grid = panel.behave<LevelGrid>(clip_, globals_);
     panel.after(setUpDelay, [&grid] { grid.Menu_fun(); });
 }
 
 void MainMenu::enterInit() {
     engine::Clip& container = clip_.child("ContainerMc");
-    LevelHost& host = container.behave<LevelHost>(container, globals_);
+    auto& host = container.behave<LevelHost>(container, globals_);
     container.after(setUpDelay, [&host] { host.Game_fun(); });
 }
 

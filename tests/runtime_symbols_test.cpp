@@ -178,7 +178,7 @@ TEST_F(ArtCheck, NamesEachMismatchBetweenTablesAndArt) {
     const engine::Library library = readLibrary();
     EXPECT_THAT(checkArt(level, library), IsEmpty());
 
-    const auto with = [](Chain chain) { return [chain](Level& l) { l.symbols.push_back(chain); }; };
+    const auto with = [](const Chain& chain) { return [chain](Level& l) { l.symbols.push_back(chain); }; };
     const std::pair<std::function<void(Level&)>, const char*> cases[] = {
         {with(TakeClip{"Ghost", Key}), "workshop: the art has no class Ghost"},
         {with(Target{"Log1", "cut1", lockedUntil(12)}), "Log1: has 10 frames, not 12"},

@@ -30,7 +30,8 @@ void vFun(Mechanism& lock) {
 void onK(Mechanism& lock, std::size_t index) {
     engine::Clip& wheel = lock.child(wheelName(index));
     // A wheel's last frame is never shown.
-    wheel.show(wheel.frame() % (wheel.length() - 1) + 1);
+    const int next = wheel.frame() + 1;
+    wheel.show(next < wheel.length() ? next : 1);
     if (!lock.gatesOpen() || !showsCode(lock, index)) return;
     if (index == lastWheel) {
         lock.complete();

@@ -21,7 +21,7 @@ ShellRig::ShellRig() {
     writeCatalogue(8);
 }
 
-void ShellRig::writeCatalogue(int rows) {
+void ShellRig::writeCatalogue(int rows) const {
     std::string layers;
     for (int row = 1; row <= rows; ++row) {
         layers += fmt::format(R"(<Layer Title="Row {}" Thumb="thumb.png" pathSWF="hosted.cmpk"/>)", row);

@@ -16,7 +16,7 @@ class ShellRig {
 public:
     ShellRig();
 
-    void writeCatalogue(int rows);
+    void writeCatalogue(int rows) const;
     /// Starts the app, ending any earlier run, and waits until the loading animation would be over.
     void launch(const engine::Identifiers& identifiers = {});
     void launchToGrid(const engine::Identifiers& identifiers = {});

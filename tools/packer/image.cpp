@@ -16,7 +16,7 @@ using Pixels = std::vector<std::uint32_t>;
 constexpr std::uint32_t colourBits = 0xffffff;
 constexpr std::array channelShifts{0, 8, 16};
 /// Up to this many pixels, lossless costs little more than lossy, and small things suffer most from loss.
-constexpr std::size_t losslessPixels = 96 * 96;
+constexpr std::size_t losslessPixels = std::size_t{96} * 96;
 constexpr float lossyQuality = 87;
 
 /// The alpha-weighted mean colour of some pixels.

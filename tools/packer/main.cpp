@@ -1,12 +1,11 @@
-#include <fmt/format.h>
-
 #include <CLI/CLI.hpp>
+#include <iostream>
 
 #include "tools/packer/package_writer.h"
 #include "tools/packer/packer.h"
 #include "tools/packer/preview.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::vector<std::filesystem::path> folders;
     std::filesystem::path output;
     std::filesystem::path thumbnail;
@@ -31,21 +30,22 @@ int main(int argc, char** argv) {
 
     try {
         app.parse(argc, argv);
-        const packer::Packer packer(folders, cache);
-        if (!thumbnail.empty()) packer.writeThumbnail(thumbnail);
-        if (output.empty() && previews.empty()) return 0;
-
-        engine::Library library = packer.bakePictures();
-        if (!previews.empty()) packer::writePreviews(library, preview, previews);
-        if (!output.empty()) {
-            packer.bakeSounds(library);
-            packer::writePackage(library, output);
-        }
-        return 0;
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
     }
+
+    const packer::Packer packer(folders, cache);
+    if (!thumbnail.empty()) packer.writeThumbnail(thumbnail);
+    if (output.empty() && previews.empty()) return 0;
+
+    engine::Library library = packer.bakePictures();
+    if (!previews.empty()) packer::writePreviews(library, preview, previews);
+    if (!output.empty()) {
+        packer.bakeSounds(library);
+        packer::writePackage(library, output);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
 }

@@ -87,7 +87,7 @@ int largestChannelStep(std::uint32_t from, std::uint32_t to) {
 /// Whether this is a wash of light or shade: large, translucent nearly everywhere and nearly without edges.
 /// Faint writing is not.
 bool isOverlay(const Image& image) {
-    constexpr std::size_t leastPixels = 400 * 400;
+    constexpr std::size_t leastPixels = std::size_t{400} * 400;
     constexpr int denseAlpha = 192;
     constexpr int edgeStep = 40;
     constexpr std::size_t pixelsPerDense = 50;

@@ -137,7 +137,7 @@ engine::TextField readTextField(Attributes& attributes, std::string_view text) {
 
     const std::string colour = attributes.has("colour") ? attributes.text("colour") : "#f1e4c3";
     if (colour.size() != 7 || colour[0] != '#' ||
-        colour.find_first_not_of("0123456789abcdefABCDEF", 1) != colour.npos) {
+        colour.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
         attributes.fail(fmt::format("the colour \"{}\" is not of the form #rrggbb", colour));
     }
     field.colour = static_cast<std::uint32_t>(std::stoul(colour.substr(1), nullptr, 16));

@@ -94,17 +94,17 @@ bool run(const Options& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App parser("Plays Cellarmoor without a window; see docs/testing.md.", "cellarmoor-play");
+    Options options;
+    declare(parser, options);
     try {
-        Options options;
-        declare(parser, options);
         parser.parse(argc, argv);
-        return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const CLI::ParseError& error) {
         return parser.exit(error);
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
     }
+    return run(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
-#include <ranges>
 
 #include "shell/catalogue.h"
 #include "tools/player/errors.h"
@@ -26,8 +25,9 @@ std::vector<std::string> readPackages(const std::filesystem::path& file) {
 }
 
 std::string lastLogLineAbout(Session& session, std::string_view subject) {
-    for (const std::string& line : session.output().log | std::views::reverse) {
-        if (line.find(subject) != std::string::npos) return line;
+    const auto& log = session.output().log;
+    for (auto line = log.rbegin(); line != log.rend(); ++line) {
+        if (line->find(subject) != std::string::npos) return *line;
     }
     return "the log gives no reason";
 }

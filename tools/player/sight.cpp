@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "engine/stage.h"
 
@@ -127,10 +126,10 @@ std::optional<Point> pressPoint(const Clip& clip) {
         if (inside && cells >= coarse) return inside;
     }
     // Small parts that lie far apart can slip through the finest grid.
-    for (const auto& child : clip.children() | std::views::reverse) {
-        const Rect part = onStage(*child);
+    for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
+        const Rect part = onStage(**child);
         if (!part.empty() && reaches(clip, part.centre())) return part.centre();
-        if (const auto point = pressPoint(*child)) return point;
+        if (const auto point = pressPoint(**child)) return point;
     }
     return std::nullopt;
 }
