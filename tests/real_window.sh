@@ -6,6 +6,9 @@ build=$1
 work=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
+# SDL connects to the desktop bus, whose library keeps a block to the end that the sanitizer takes for a leak.
+echo leak:libdbus-1 >"$work/leaks"
+export LSAN_OPTIONS="suppressions=$work/leaks:print_suppressions=0"
 read -r width height <<END
 $(xdotool getdisplaygeometry)
 END
@@ -41,6 +44,12 @@ recorded() {
     return 1
 }
 
+fail() {
+    echo "$1" >&2
+    cat "$work/log" >&2
+    exit 1
+}
+
 # repeat ACTION CONDITION: no step depends on how fast the machine is.
 repeat() {
     for _ in $(seq 100); do
@@ -48,9 +57,7 @@ repeat() {
         sleep 0.3
         if eval "$2"; then return; fi
     done
-    echo "'$1' did not lead to '$2'" >&2
-    cat "$work/log" >&2
-    exit 1
+    fail "'$1' did not lead to '$2'"
 }
 
 open_level() {
@@ -65,7 +72,7 @@ open_level() {
 
 quit() {
     xdotool key Escape
-    wait "$game"
+    wait "$game" || fail "the game ended with status $?"
     game=
 }
 
