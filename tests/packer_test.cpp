@@ -232,7 +232,8 @@ TEST_F(PackerTest, ATuneLastsExactlyItsBarsClosingRestIncluded) {
     pack("", R"(<sound name="music" tune="t.abc"/><sound name="click" sox="synth 0.1 sine 440"/>)");
     const engine::Bytes ogg = library.sounds.at("music")->read();
     // The last page of an Ogg stream gives the number of samples, six bytes in.
-    const auto page = std::ranges::find_end(ogg, std::string_view("OggS")).begin();
+    const std::string_view pageMark = "OggS";
+    const auto page = std::find_end(ogg.begin(), ogg.end(), pageMark.begin(), pageMark.end());
     ASSERT_NE(page, ogg.end());
     // abc2midi changes the tempo one tick late, which adds less than a millisecond.
     EXPECT_NEAR(page[6] | page[7] << 8 | page[8] << 16, 3 * 44'100, 44);
