@@ -94,7 +94,7 @@ std::vector<Scene> scenes() {
         {.label = "zoom22", .frame = 38, .back = "main3", .takes = {Axe}},
         {.label = "zoom17", .frame = 40, .back = "main3"},
         {.label = "zoom29", .frame = 52, .back = "main3", .guards = {"failure"}},
-        {.label = "zoom31", .frame = 53},
+        {.label = "zoom31", .frame = 53, .back = "main3"},
 
         {.label = "iner1", .frame = 54},
         {.label = "iner2", .frame = 55},
