@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "engine/package_file.h"
 #include "engine/stage.h"
@@ -43,6 +46,7 @@ double median(std::vector<double> values) {
 void sceneReadyToDraw(benchmark::State& state) {
     std::vector<double> times;
     std::vector<double> ratios;
+    std::vector<std::pair<double, std::string>> slowest;
     for ([[maybe_unused]] auto _ : state) {
         for (const runtime::Level& level : levels::all()) {
             support::TestDevice machine{.publishDir = CELLARMOOR_BUILD_DIR "/Publish"};
@@ -65,9 +69,16 @@ void sceneReadyToDraw(benchmark::State& state) {
                 }));
                 const engine::Bytes backdrop =
                     engine::drawList(stage.root()).front().picture->bakings.back().image->read();
-                ratios.push_back(times.back() / millisOf([&] { platform::decodePicture(backdrop); }));
+                // As the game decodes it: a large backdrop's bands side by side.
+                ratios.push_back(times.back() / millisOf([&] { platform::decodePictures({backdrop}); }));
+                slowest.emplace_back(times.back(), level.name + " " + scene.label);
             }
         }
+    }
+    // Named, since the worst is the one to look into.
+    std::ranges::sort(slowest, std::greater{});
+    for (std::size_t index = 0; index < std::min<std::size_t>(5, slowest.size()); ++index) {
+        std::fprintf(stderr, "%6.1f ms  %s\n", slowest[index].first, slowest[index].second.c_str());
     }
     state.counters["scenes"] = static_cast<double>(times.size());
     state.counters["medianMs"] = median(times);

@@ -16,9 +16,10 @@ Surface makeSurface(int width, int height);
 /// Converts a surface of any format with plain alpha. Null stays null.
 Surface premultiplied(Surface plain);
 
-/// Decodes a PNG or a WebP. Null for anything else, and for a picture that is damaged or too large.
+/// Decodes a PNG, a WebP or bands of WebP (engine/picture_bands.h). Null for anything else, and for a picture that is
+/// damaged or too large.
 Surface decodePicture(const engine::Bytes& bytes);
-/// Decodes side by side, so that a scene takes little longer than its largest picture.
+/// Decodes pictures and bands side by side, so that a scene takes little longer than its largest band.
 std::vector<Surface> decodePictures(const std::vector<engine::Bytes>& pictures);
 /// The size in pixels of a picture that decodes.
 std::optional<engine::Size> measurePicture(const engine::Bytes& bytes);

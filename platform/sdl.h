@@ -23,7 +23,9 @@ struct Releaser {
 template <typename T, auto Release>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
-using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
+/// Frees a surface, and the pages of its own that makeSurface gave a large one.
+void freeSurface(SDL_Surface* surface);
+using Surface = Owned<SDL_Surface, freeSurface>;
 
 /// A failed SDL call: what was being tried, followed by SDL's reason.
 class SdlError : public std::runtime_error {

@@ -32,7 +32,7 @@ fuzz() {
 reader="engine/library.cpp engine/library_reader.cpp -lpugixml"
 jobs=
 fuzz catalogue shell/catalogue.cpp -lpugixml & jobs="$jobs $!"
-fuzz package engine/package_file.cpp $reader -lzip & jobs="$jobs $!"
+fuzz package engine/package_file.cpp engine/picture_bands.cpp $reader -lzip & jobs="$jobs $!"
 fuzz library $reader & jobs="$jobs $!"
 fuzz record engine/record.cpp -lSQLiteCpp -lsqlite3 & jobs="$jobs $!"
 status=0

@@ -64,7 +64,7 @@ protected:
     }
 
     packer::Image image(std::string_view name, int frame = 1) const {
-        return packer::decodeWebp(picture(name, frame).bakings.back().image->read());
+        return packer::decodePicture(picture(name, frame).bakings.back().image->read());
     }
 
     std::uint32_t middlePixel(std::string_view name) const {

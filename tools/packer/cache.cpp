@@ -12,7 +12,7 @@ namespace packer {
 namespace {
 
 /// Change this whenever the same inputs would be baked differently.
-constexpr std::string_view recipeVersion = "6";
+constexpr std::string_view recipeVersion = "7";
 
 std::string hashOf(std::initializer_list<std::string_view> inputs) {
     const std::unique_ptr<GChecksum, decltype(&g_checksum_free)> sum(g_checksum_new(G_CHECKSUM_SHA1), g_checksum_free);

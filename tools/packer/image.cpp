@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/picture_bands.h"
 
 namespace packer {
 namespace {
@@ -18,6 +21,11 @@ constexpr std::array channelShifts{0, 8, 16};
 /// Up to this many pixels, lossless costs little more than lossy, and small things suffer most from loss.
 constexpr std::size_t losslessPixels = std::size_t{96} * 96;
 constexpr float lossyQuality = 87;
+/// From this many pixels a picture is cut into bands, of whole macroblocks so that no band boundary adds an edge.
+constexpr std::size_t bandedPixels = std::size_t{512} * 512;
+constexpr int fewestBandRows = 128;
+constexpr int mostBands = 4;
+constexpr int macroblockRows = 16;
 
 /// The alpha-weighted mean colour of some pixels.
 class Tint {
@@ -138,6 +146,8 @@ Image Image::cropped(const PixelBox& box) const {
     return part;
 }
 
+namespace {
+
 std::string encodeWebp(const Image& image) {
     const bool opaque = image.opaque();
     Pixels pixels = opaque ? image.pixels : straightened(image);
@@ -170,18 +180,55 @@ std::string encodeWebp(const Image& image) {
     return encoded;
 }
 
-Image decodeWebp(const engine::Bytes& data) {
+/// Into the rows of `image` from `top` on, which the picture must fit exactly.
+void decodeWebp(std::span<const std::uint8_t> data, Image& image, int top, int rows) {
     WebPDecoderConfig config;
     if (WebPInitDecoderConfig(&config) == 0 ||
         WebPGetFeatures(data.data(), data.size(), &config.input) != VP8_STATUS_OK) {
         throw std::runtime_error("a baking is not a WebP picture");
     }
-    Image image(config.input.width, config.input.height);
+    if (config.input.width != image.width || config.input.height != rows) {
+        throw std::runtime_error("a band of a baking has the wrong size");
+    }
     config.output.colorspace = MODE_bgrA;
     config.output.is_external_memory = 1;
-    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.pixels.data()), image.width * 4,
-                            image.pixels.size() * 4};
+    const std::size_t first = static_cast<std::size_t>(top) * image.width;
+    config.output.u.RGBA = {reinterpret_cast<std::uint8_t*>(image.pixels.data() + first), image.width * 4,
+                            static_cast<std::size_t>(rows) * image.width * 4};
     if (WebPDecode(data.data(), data.size(), &config) != VP8_STATUS_OK) throw std::runtime_error("a baking is corrupt");
+}
+
+}  // namespace
+
+std::string encodePicture(const Image& image) {
+    const auto pixels = static_cast<std::size_t>(image.width) * image.height;
+    const int count = std::min(mostBands, image.height / fewestBandRows);
+    if (pixels < bandedPixels || count < 2) return encodeWebp(image);
+
+    const int bandRows = (image.height + count - 1) / count;
+    const int rows = (bandRows + macroblockRows - 1) / macroblockRows * macroblockRows;
+    std::vector<std::string> encoded;
+    std::vector<engine::BandToWrite> bands;
+    for (int top = 0; top < image.height; top += rows) {
+        bands.push_back({.rows = std::min(rows, image.height - top)});
+        encoded.push_back(encodeWebp(image.cropped({0, top, image.width, bands.back().rows})));
+    }
+    for (std::size_t index = 0; index < bands.size(); ++index) bands[index].bytes = encoded[index];
+    return engine::writeBands(image.width, bands);
+}
+
+Image decodePicture(const engine::Bytes& data) {
+    if (const auto banded = engine::readBands(data)) {
+        Image image(banded->width, banded->height);
+        for (const auto& band : banded->bands) decodeWebp(band.bytes, image, band.top, band.rows);
+        return image;
+    }
+    WebPBitstreamFeatures features;
+    if (WebPGetFeatures(data.data(), data.size(), &features) != VP8_STATUS_OK) {
+        throw std::runtime_error("a baking is not a WebP picture");
+    }
+    Image image(features.width, features.height);
+    decodeWebp(data, image, 0, image.height);
     return image;
 }
 

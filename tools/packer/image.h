@@ -30,8 +30,9 @@ struct Image {
     Image cropped(const PixelBox& box) const;
 };
 
-/// With straight alpha, ready for linear filtering.
-std::string encodeWebp(const Image& image);
-Image decodeWebp(const engine::Bytes& data);
+/// A WebP with straight alpha, ready for linear filtering; a large image as bands of them (engine/picture_bands.h).
+std::string encodePicture(const Image& image);
+/// Reads what encodePicture writes.
+Image decodePicture(const engine::Bytes& data);
 
 }  // namespace packer

@@ -142,7 +142,7 @@ bool addEntry(zip_t* zip, const std::string& name, const Bytes& bytes) {
         zip_source_free(source);
         return false;
     }
-    const bool compressed = name.ends_with(".webp") || name.ends_with(".ogg");
+    const bool compressed = name.ends_with(".webp") || name.ends_with(".bands") || name.ends_with(".ogg");
     return zip_set_file_compression(zip, index, compressed ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 6) == 0 &&
            zip_file_set_dostime(zip, index, 0, firstDosDate, 0) == 0;
 }

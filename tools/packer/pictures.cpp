@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/picture_bands.h"
 #include "tools/packer/image.h"
 #include "tools/packer/svg.h"
 
@@ -155,7 +156,7 @@ std::string bake(const std::string& markup, const PictureOrder& order) {
     const auto scales = order.window && isOverlay(image) ? std::vector{largest / overlayReduction} : order.scales;
     for (const float scale : scales) {
         record.put(scale);
-        record.putBlock(scale == largest ? encodeWebp(image) : encodeWebp(renderAt(markup, bounds, scale)));
+        record.putBlock(scale == largest ? encodePicture(image) : encodePicture(renderAt(markup, bounds, scale)));
     }
     return record.bytes();
 }
@@ -186,8 +187,10 @@ engine::Picture bakePicture(const std::string& markup, const PictureOrder& order
     picture.mask.bits.assign(bits.begin(), bits.end());
     while (!record.exhausted()) {
         const auto scale = record.take<float>();
-        const std::string name = fmt::format("{}-{}.webp", stem, picture.bakings.size());
-        picture.bakings.insert(picture.bakings.begin(), {scale, assetInMemory(name, record.takeBlock())});
+        const std::string_view encoded = record.takeBlock();
+        const bool banded = encoded.starts_with(engine::bandsMagic);
+        const std::string name = fmt::format("{}-{}.{}", stem, picture.bakings.size(), banded ? "bands" : "webp");
+        picture.bakings.insert(picture.bakings.begin(), {scale, assetInMemory(name, encoded)});
     }
     return picture;
 }

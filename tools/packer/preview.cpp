@@ -102,7 +102,7 @@ private:
         const double wanted = 0.99 * std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
         const auto baking = std::find_if(picture.bakings.begin(), picture.bakings.end() - 1,
                                          [&](const auto& candidate) { return candidate.pixelsPerUnit >= wanted; });
-        Image image = decodeWebp(baking->image->read());
+        Image image = decodePicture(baking->image->read());
         const Canvas source(image);
         const engine::Rect& bounds = picture.bounds;
         clipTo(bounds);
