@@ -68,6 +68,8 @@ struct Step {
     Millis delay{};
     /// When the symbol finds the step done, it plays the segment and does not skip it: an exit animation.
     bool playsWhenDone = false;
+    /// With playsWhenDone: once these are set as well, the segment has played, and is skipped after all.
+    Flags playedWhen;
     /// The stop frame is the start of a loop that plays while the step waits, and this is the loop's last frame.
     int idlesUntil = 0;
     /// A label at which the segment starts; without one it starts on the next frame.

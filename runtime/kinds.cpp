@@ -182,9 +182,12 @@ LockedAnimation::operator Chain() const {
 }
 
 ExitAnimation::operator Chain() const {
-    return {.symbol = symbol,
-            .steps = {Step{.done = when, .segment = segment, .playsWhenDone = true, .playFrom = playFrom}},
-            .ending = Chain::Ending::Exits};
+    Chain chain{.symbol = symbol,
+                .steps = {Step{
+                    .done = when, .segment = segment, .playsWhenDone = true, .playedWhen = over, .playFrom = playFrom}},
+                .ending = Chain::Ending::Exits};
+    if (!over.empty()) chain.cues = {{.frame = segment.stop, .sets = over}};
+    return chain;
 }
 
 ToggleSwitch::operator OneOff() const {

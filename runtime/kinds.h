@@ -149,6 +149,8 @@ struct ExitAnimation {
     Flags when;
     Segment segment;
     std::string playFrom;
+    /// Set on the last frame. A game continued after that shows the last frame at once, and does not play it again.
+    Flags over;
 
     operator Chain() const;
 };

@@ -97,7 +97,8 @@ void Mechanism::wait(const Step& step) {
         waiting_ = &step;
         if (step.idlesUntil != 0) clip_.play();
         if (step.arm) step.arm(*this);
-    } else if (step.playsWhenDone || !step.goTo.empty()) {
+    } else if ((step.playsWhenDone && (step.playedWhen.empty() || !data().allSet(step.playedWhen))) ||
+               !step.goTo.empty()) {
         if (live) proceed(step);
     } else {
         if (step.restore) step.restore(*this);

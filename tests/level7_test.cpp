@@ -110,5 +110,13 @@ TEST_F(BrassKnight, InputStaysOffFromTheLastChessmanToTheScorePage) {
     EXPECT_FALSE(recorded("anim_over1")) << "the record is cleared";
 }
 
+TEST_F(BrassKnight, AGameLeftAfterTheStreetDoorOpenedGoesStraightToTheScorePage) {
+    Flags won = numbered("coin_hitted", 8);
+    won.insert(won.end(), {"allcoin_hitted", "anim_over1"});
+    resume({"main1", {}, won});
+    wait(std::chrono::milliseconds(700));
+    EXPECT_EQ(scene(), "cong");
+}
+
 }  // namespace
 }  // namespace level7

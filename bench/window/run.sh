@@ -7,13 +7,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 
-# The yardstick's picture is a backdrop of median size.
+# The yardstick's picture is a backdrop of median size, which is baked in bands.
 package="$build/Publish/Cellarmoor - 01.cmpk"
-unzip -p "$package" "$(unzip -l "$package" '*.webp' | sort -rn | awk '/webp$/ && ++n == 18 { print $4 }')" >"$work/room.webp"
+unzip -p "$package" "$(unzip -l "$package" '*.bands' | sort -rn | awk '/bands$/ && ++n == 18 { print $4 }')" >"$work/room.bands"
 
 launch() { LAUNCHED=$(date +%s%N) "$@"; }
 for _ in 1 2 3 4 5 6 7; do
-    launch "$build/cellarmoor-bench-bare" "$work/room.webp" >>"$work/bare"
+    launch "$build/cellarmoor-bench-bare" "$work/room.bands" >>"$work/bare"
     launch "$build/cellarmoor-bench-tour" 0 >>"$work/game"
 done
 median() { grep "$1" "$2" | sort -n -k"$3" | sed -n 4p; }

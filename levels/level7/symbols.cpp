@@ -102,8 +102,8 @@ std::vector<Chain> groups() {
 }
 
 std::vector<Chain> finale() {
-    Chain streetDoor = ExitAnimation{"HG_906", {"allcoin_hitted"}, {.lock = 2, .stop = 80}};
-    streetDoor.cues = {{.frame = 80, .sets = {"anim_over1"}}};
+    const Chain streetDoor =
+        ExitAnimation{.symbol = "HG_906", .when = {"allcoin_hitted"}, .segment = {.lock = 2, .stop = 80}, .over = {"anim_over1"}};
     return {
         // The chess board leaves input locked: the street door's hand-over unlocks it.
         Chain{.symbol = "RESTcopy_1413", .steps = {DropStep{"allcoin_hitted", {.lock = 2, .stop = 95}}}, .cues = {{.frame = 95, .goTo = "main1"}}},
