@@ -178,6 +178,8 @@ Surface decodePicture(const engine::Bytes& bytes) {
 }
 
 std::vector<Surface> decodePictures(const std::vector<engine::Bytes>& pictures) {
+    // Asking how many processors there are reads a file: not on every frame.
+    if (pictures.empty()) return {};
     // The pieces of work are pictures, or the bands of a large one, and the largest go first.
     struct Piece {
         std::size_t picture = 0;

@@ -108,10 +108,13 @@ void Window::run(engine::Stage& stage) {
     const auto now = [&] { return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now() - start); };
     Input input(stage);
     bool handShown = false;
+    bool pointerMoved = true;
 
     while (!stage.quitRequested()) {
-        if (stage.takeChanged() || exposed_) draw(stage);
-        if (stage.showsHand() != handShown) {
+        const bool changed = stage.takeChanged();
+        if (changed || exposed_) draw(stage);
+        // Finding what lies under the pointer is a good part of what a level costs at rest: only when it may differ.
+        if ((changed || pointerMoved) && stage.showsHand() != handShown) {
             handShown = !handShown;
             SDL_SetCursor(handShown ? hand_.get() : SDL_GetDefaultCursor());
         }
@@ -120,6 +123,7 @@ void Window::run(engine::Stage& stage) {
         int pending = SDL_WaitEventTimeout(&event, millisToSleep(stage.scheduler().nextDeadline(), now()));
         // Time first, so that what an event starts is timed from the present.
         stage.advanceTo(now());
+        pointerMoved = pending != 0;
         for (; pending != 0; pending = SDL_PollEvent(&event)) {
             notice(event);
             input.handle(event, size());
