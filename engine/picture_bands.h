@@ -27,7 +27,7 @@ struct PictureBands {
 
 inline constexpr std::string_view bandsMagic = "CMBANDS1";
 
-/// Null for anything that is not bands, and for bands that do not add up.
+/// Null for anything that is not bands, and for bands that do not add up. The bands point into `bytes`.
 std::optional<PictureBands> readBands(std::span<const std::uint8_t> bytes);
 
 struct BandToWrite {

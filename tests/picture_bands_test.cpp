@@ -26,7 +26,8 @@ std::string claimed(std::uint32_t height, std::uint32_t rows, std::string_view t
 
 TEST(PictureBands, ReadBackWhatIsWritten) {
     const std::array<engine::BandToWrite, 2> written{{{.rows = 3, .bytes = "first"}, {.rows = 2, .bytes = "2nd"}}};
-    const auto read = engine::readBands(bytesOf(engine::writeBands(7, written)));
+    const engine::Bytes bytes = bytesOf(engine::writeBands(7, written));
+    const auto read = engine::readBands(bytes);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->width, 7);
     EXPECT_EQ(read->height, 5);

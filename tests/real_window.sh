@@ -6,9 +6,10 @@ build=$1
 work=$(mktemp -d)
 game=
 trap '[ -z "$game" ] || kill "$game" 2>/dev/null; rm -rf "$work"' EXIT
-# SDL connects to the desktop bus, whose library keeps a block to the end that the sanitizer takes for a leak.
-echo leak:libdbus-1 >"$work/leaks"
-export LSAN_OPTIONS="suppressions=$work/leaks:print_suppressions=0"
+# Under the sanitizer, this run leaves leaks to the other tests: the desktop bus's library keeps a block to the end,
+# and without a graphics card the game tries OpenGL and puts it away again, which leaks a block in Mesa's software
+# driver that is unloaded before the sanitizer can name it.
+export LSAN_OPTIONS=detect_leaks=0
 read -r width height <<END
 $(xdotool getdisplaygeometry)
 END
