@@ -1,5 +1,9 @@
 #include "platform/painter.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -205,11 +209,19 @@ Painter::Kept& Painter::fetch(const Key& key, const std::function<Surface()>& pr
 }
 
 void Painter::dropExpired() {
+    std::size_t dropped = 0;
     std::erase_if(kept_, [&](const auto& entry) {
         const bool expired = entry.first.asset != nullptr && entry.second.asset.expired();
-        if (expired) bytesKept_ -= entry.second.bytes;
+        if (expired) dropped += entry.second.bytes;
         return expired;
     });
+    bytesKept_ -= dropped;
+#ifdef __GLIBC__
+    // A level has gone. Its pictures were copied into textures long ago, but the heaps that held them on the way
+    // keep their free pages, and their holes grow with each level: the system gets those pages back.
+    constexpr std::size_t aLevelsWorth = std::size_t{8} << 20;
+    if (dropped >= aLevelsWorth) malloc_trim(0);
+#endif
 }
 
 void Painter::dropOldest() {
