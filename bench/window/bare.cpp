@@ -24,11 +24,11 @@ SDL_Surface* loadRoom(const char* file) {
     };
     constexpr std::size_t header = 20;
     if (!read || bytes.size() < header || std::memcmp(bytes.data(), "CMBANDS1", 8) != 0) return nullptr;
-    const int count = number(16);
+    const auto count = static_cast<std::size_t>(number(16));
     SDL_Surface* room = SDL_CreateRGBSurfaceWithFormat(0, number(8), number(12), 32, SDL_PIXELFORMAT_ARGB8888);
-    std::size_t at = header + 8 * static_cast<std::size_t>(count);
+    std::size_t at = header + 8 * count;
     SDL_Rect place{0, 0, 0, 0};
-    for (int band = 0; band < count && room != nullptr; ++band) {
+    for (std::size_t band = 0; band < count && room != nullptr; ++band) {
         const auto length = static_cast<std::size_t>(number(header + 8 * band + 4));
         SDL_Surface* rows = IMG_Load_RW(SDL_RWFromConstMem(bytes.data() + at, static_cast<int>(length)), 1);
         if (rows == nullptr) return nullptr;
