@@ -361,6 +361,10 @@ TimerId Clip::everyFrame(Action action) {
     return stage_.scheduler().everyFrame(*this, std::move(action));
 }
 
+void Clip::afterEachEvent(Action action) {
+    stage_.afterEachEvent(*this, std::move(action));
+}
+
 void Clip::tween(Tween tween) {
     stage_.scheduler().tween(*this, std::move(tween));
 }

@@ -210,6 +210,8 @@ public:
     TimerId every(Millis period, Action action);
     /// Runs once for each frame of this clip's package.
     TimerId everyFrame(Action action);
+    /// Runs at the end of every event while this clip lives, without waking the clock.
+    void afterEachEvent(Action action);
     /// Takes over the properties it names from any tween that is moving them.
     void tween(Tween tween);
 

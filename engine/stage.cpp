@@ -48,11 +48,24 @@ Stage::Stage(Device device, Programs programs)
 void Stage::run(const Action& action) {
     ++eventDepth_;
     action();
+    if (eventDepth_ == 1) runWatchers();
     if (--eventDepth_ > 0) return;
     followPointer();
     records_.commit();
     scheduler_.prune();
     removed_.clear();
+}
+
+void Stage::afterEachEvent(Clip& owner, Action action) {
+    watchers_.push_back(std::make_shared<Watcher>(Watcher{.owner = owner, .action = std::move(action)}));
+}
+
+void Stage::runWatchers() {
+    std::erase_if(watchers_, [](const auto& watcher) { return watcher->owner.get() == nullptr; });
+    // A watcher may add another, which waits for the next event.
+    for (const auto& watcher : std::vector(watchers_)) {
+        if (watcher->owner.get() != nullptr) watcher->action();
+    }
 }
 
 void Stage::advanceTo(Millis time) {

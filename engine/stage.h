@@ -47,6 +47,9 @@ public:
     void runFor(Millis duration);
     /// Runs code from outside the stage as one event.
     void run(const Action& action);
+    /// Runs `action` at the end of every event, for as long as `owner` lives. It never wakes the clock by itself,
+    /// so it suits a check of what only changes when something else runs.
+    void afterEachEvent(Clip& owner, Action action);
 
     // What the screen needs
 
@@ -70,7 +73,13 @@ public:
 private:
     friend class Clip;
 
+    struct Watcher {
+        ClipRef owner;
+        Action action;
+    };
+
     void dispatch(EventType type, Clip& target, int notches = 0);
+    void runWatchers();
     void setPointer(Point at);
     void hover(Clip* target);
     void followPointer();
@@ -81,6 +90,7 @@ private:
     Scheduler scheduler_;
     std::shared_ptr<Clip> root_;
     std::vector<std::shared_ptr<Clip>> removed_;
+    std::vector<std::shared_ptr<Watcher>> watchers_;
 
     Point pointer_;
     bool pointerInside_ = false;

@@ -37,7 +37,8 @@ void LevelHost::SwfProgress_fun(std::uint64_t loaded, std::uint64_t total) {
 void LevelHost::SwfComplete_fun(std::shared_ptr<Clip> level) {
     swfObj_ = container_.add(std::move(level));
     menu_.show("game");
-    container_.everyFrame([this] { mainEvents(); });
+    // The label that it follows changes only in an event, so it need not wake the game at rest on every frame.
+    container_.afterEachEvent([this] { mainEvents(); });
     // Not left to the next frame, or the button would flash over the title page.
     mainEvents();
 }

@@ -9,7 +9,7 @@
 namespace shell {
 
 /// The "init" and "game" pages: loads the chosen level, hosts it under the home button and unloads it. It is the
-/// behaviour of `ContainerMc`, so its load and its per-frame check end with the visit. It never calls into the
+/// behaviour of `ContainerMc`, so its load and its check of the labels end with the visit. It never calls into the
 /// level: all it knows of it are two frame labels.
 class LevelHost : public engine::Behaviour {
 public:

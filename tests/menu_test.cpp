@@ -234,7 +234,6 @@ TEST_F(Menu, TheHomeButtonFollowsTheLevelsLabels) {
             level().show(each.rootFrame);
             if (Clip* controller = level().find("gameMc")) controller->show(each.controllerFrame);
         });
-        wait(20ms);
         EXPECT_EQ(menu().child("homeBtn").isVisible(), each.shown) << each.page;
     }
 }

@@ -179,6 +179,7 @@ TEST_F(Lifetime, AnUnloadFromItsOwnTimerEndsAllThatThePackageOwns) {
     root.after(10ms, late);
     root.every(20ms, late);
     root.child("box").everyFrame(late);
+    root.child("box").afterEachEvent(late);
     root.child("box").tween({.x = 50, .duration = 10ms, .onEnd = late});
     stage.root().on(
         EventType::Press, "listen", [&](const Event&) { late(); }, &root);
@@ -205,6 +206,24 @@ TEST_F(Clock, TimersFireInTheOrderOfTheirDeadlinesUnlessCancelled) {
     root.after(20ms, [&] { stage.scheduler().cancel(doomed); });
     stage.advanceTo(50ms);
     EXPECT_EQ(takeSeen(), "first second third");
+}
+
+TEST_F(Clock, AWatcherEndsEveryEventOnceButNeverWakesTheClock) {
+    Clip& root = open({.length = 2, .children = {area("box", {0, 0, 9, 9})}});
+    int runs = 0;
+    root.afterEachEvent([&] { ++runs; });
+    EXPECT_EQ(stage.scheduler().nextDeadline(), std::nullopt);
+
+    stage.run([&] { stage.run([] {}); });
+    EXPECT_EQ(runs, 1);
+    click({5, 5});
+    stage.advanceTo(10ms);
+    EXPECT_EQ(runs, 4);
+    // The one it adds waits for the next event.
+    root.afterEachEvent([&] { root.afterEachEvent([&] { runs += 10; }); });
+    stage.advanceTo(20ms);
+    stage.advanceTo(30ms);
+    EXPECT_EQ(runs, 16);
 }
 
 TEST_F(Clock, LateWakingsCauseNoDriftAndAStallIsNotCaughtUp) {
