@@ -17,6 +17,11 @@ public:
         virtual ~Image() = default;
         /// `matrix` leads from the image's pixels to the canvas's; nothing is drawn outside `clip`.
         virtual void draw(const engine::Matrix& matrix, float alpha, const SDL_Rect& clip) const = 0;
+        /// Whether drawing it so would leave nothing of `area` as it was, so that what lies under it need not be
+        /// drawn. Where drawing costs little, it may always say no.
+        virtual bool hides(const engine::Matrix& /*matrix*/, float /*alpha*/, const SDL_Rect& /*area*/) const {
+            return false;
+        }
     };
 
     virtual ~Canvas() = default;

@@ -98,11 +98,16 @@ std::vector<SDL_Rect> Painter::differences(const std::vector<Stroke>& before, co
 }
 
 void Painter::draw(const SDL_Rect& area) const {
-    canvas_.fillBlack(area);
-    for (const Stroke& stroke : strokes_) {
+    // Usually a room's backdrop, which hides all that lies under it, even the black.
+    const auto hider = std::find_if(strokes_.rbegin(), strokes_.rend(), [&](const Stroke& stroke) {
+        return contains(stroke.box, area) && stroke.image->hides(stroke.matrix, stroke.alpha, area);
+    });
+    if (hider == strokes_.rend()) canvas_.fillBlack(area);
+    for (auto stroke = hider == strokes_.rend() ? strokes_.begin() : std::prev(hider.base()); stroke != strokes_.end();
+         ++stroke) {
         SDL_Rect clip;
-        if (SDL_IntersectRect(&stroke.box, &area, &clip) == SDL_TRUE)
-            stroke.image->draw(stroke.matrix, stroke.alpha, clip);
+        if (SDL_IntersectRect(&stroke->box, &area, &clip) == SDL_TRUE)
+            stroke->image->draw(stroke->matrix, stroke->alpha, clip);
     }
 }
 

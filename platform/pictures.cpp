@@ -66,15 +66,21 @@ struct Decoding {
     bool isPng = false;
 };
 
+bool hasAlpha(std::span<const std::uint8_t> webp) {
+    WebPBitstreamFeatures features;
+    return WebPGetFeatures(webp.data(), webp.size(), &features) != VP8_STATUS_OK || features.has_alpha != 0;
+}
+
 Decoding prepare(const engine::Bytes& bytes) {
     if (const auto banded = engine::readBands(bytes)) {
         if (!isReasonable(banded->width, banded->height)) return {};
-        return {.surface = makeSurface(banded->width, banded->height), .bands = banded->bands};
+        const bool opaque = std::ranges::none_of(banded->bands, [](const auto& band) { return hasAlpha(band.bytes); });
+        return {.surface = makeSurface(banded->width, banded->height, opaque), .bands = banded->bands};
     }
     WebPBitstreamFeatures features;
     if (WebPGetFeatures(bytes.data(), bytes.size(), &features) != VP8_STATUS_OK) return {.isPng = true};
     if (!isReasonable(features.width, features.height)) return {};
-    return {.surface = makeSurface(features.width, features.height),
+    return {.surface = makeSurface(features.width, features.height, features.has_alpha == 0),
             .bands = {{.top = 0, .rows = features.height, .bytes = bytes}}};
 }
 
@@ -113,15 +119,14 @@ void* mapPages(std::size_t bytes) {
 /// A room's pixels are about 6 MB. Faulted in one small page at a time, they took a virtual machine longer than
 /// decoding the room did; in huge pages they do not. Being given back to the system as soon as they are freed, large
 /// pictures also leave no holes in the heap, which may then serve each decoding thread from one of its own.
-Surface surfaceOnOwnPages(int width, int height) {
+Surface surfaceOnOwnPages(int width, int height, SDL_PixelFormatEnum format) {
     constexpr std::size_t ownPagesFrom = std::size_t{1} << 20;
     const std::size_t pitch = std::size_t{4} * static_cast<std::size_t>(width);
     const std::size_t bytes = pitch * static_cast<std::size_t>(height);
     if (bytes < ownPagesFrom) return nullptr;
     void* pixels = mapPages(bytes);
     if (pixels == nullptr) return nullptr;
-    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, static_cast<int>(pitch),
-                                                       SDL_PIXELFORMAT_ARGB8888));
+    Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, static_cast<int>(pitch), format));
     if (!surface) {
         munmap(pixels, bytes);
         return nullptr;
@@ -130,7 +135,7 @@ Surface surfaceOnOwnPages(int width, int height) {
     return surface;
 }
 #else
-Surface surfaceOnOwnPages(int /*width*/, int /*height*/) {
+Surface surfaceOnOwnPages(int /*width*/, int /*height*/, SDL_PixelFormatEnum /*format*/) {
     return nullptr;
 }
 #endif
@@ -152,9 +157,10 @@ void freeSurface(SDL_Surface* surface) {
     SDL_FreeSurface(surface);
 }
 
-Surface makeSurface(int width, int height) {
-    if (Surface own = surfaceOnOwnPages(width, height)) return own;
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+Surface makeSurface(int width, int height, bool opaque) {
+    const SDL_PixelFormatEnum format = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (Surface own = surfaceOnOwnPages(width, height, format)) return own;
+    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format));
     if (!surface) throw SdlError("Cannot make a picture");
     return surface;
 }

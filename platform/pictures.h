@@ -9,10 +9,11 @@
 
 namespace platform {
 
-// Surfaces here are ARGB8888 with premultiplied alpha, so that filtering leaves no dark fringes.
+// Surfaces here are ARGB8888 with premultiplied alpha, so that filtering leaves no dark fringes. Those of pictures
+// without transparency are XRGB8888, which a canvas may copy rather than blend. Their alpha bytes are opaque still.
 
-/// A transparent surface.
-Surface makeSurface(int width, int height);
+/// A transparent surface; or, for a picture without transparency, an XRGB8888 one.
+Surface makeSurface(int width, int height, bool opaque = false);
 /// Converts a surface of any format with plain alpha. Null stays null.
 Surface premultiplied(Surface plain);
 

@@ -59,4 +59,9 @@ inline SDL_Rect nearestPixels(const engine::Rect& rect) {
     return {left, top, nearest(rect.right()) - left, nearest(rect.bottom()) - top};
 }
 
+inline bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 }  // namespace platform

@@ -23,6 +23,14 @@ public:
         pixman_image_set_filter(source_.get(), PIXMAN_FILTER_BILINEAR, nullptr, 0);
     }
 
+    bool hides(const engine::Matrix& matrix, float alpha, const SDL_Rect& area) const override {
+        // An upright picture fills every pixel of its box, padding its edges.
+        const bool upright = matrix.b == 0 && matrix.c == 0;
+        if (surface_->format->Amask != 0 || alpha < 1 || !upright) return false;
+        const SDL_Rect box = nearestPixels(matrix.apply(boundsOf({0, 0, surface_->w, surface_->h})));
+        return contains(box, area);
+    }
+
     void draw(const engine::Matrix& matrix, float alpha, const SDL_Rect& clip) const override {
         const engine::Rect box = matrix.apply(boundsOf({0, 0, surface_->w, surface_->h})).intersected(boundsOf(clip));
         const auto inverse = matrix.inverted();
@@ -31,11 +39,20 @@ public:
 
         // Measured from the corner of the box, because pixman's fixed-point numbers have little range.
         const engine::Point start = inverse->apply(engine::Point{std::round(box.left), std::round(box.top)});
-        const pixman_f_transform exact{
-            {{inverse->a, inverse->c, start.x}, {inverse->b, inverse->d, start.y}, {0, 0, 1}}};
-        pixman_transform transform;
-        if (pixman_transform_from_pixman_f_transform(&transform, &exact) == 0) return;
-        pixman_image_set_transform(source_.get(), &transform);
+        // pixman filters whatever it transforms, even a shift by whole pixels: those are copied instead.
+        const bool shifted = matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1 &&
+                             start.x == std::round(start.x) && start.y == std::round(start.y);
+        if (shifted) {
+            pixman_image_set_transform(source_.get(), nullptr);
+        } else {
+            const pixman_f_transform exact{
+                {{inverse->a, inverse->c, start.x}, {inverse->b, inverse->d, start.y}, {0, 0, 1}}};
+            pixman_transform transform;
+            if (pixman_transform_from_pixman_f_transform(&transform, &exact) == 0) return;
+            pixman_image_set_transform(source_.get(), &transform);
+        }
+        const auto sourceX = static_cast<std::int32_t>(shifted ? start.x : 0);
+        const auto sourceY = static_cast<std::int32_t>(shifted ? start.y : 0);
 
         // An upright picture fills its box to the edge, so that neighbours meet without a seam.
         const bool upright = matrix.b == 0 && matrix.c == 0;
@@ -43,8 +60,8 @@ public:
 
         const pixman_color_t opacity{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
         const Pixmap fade(alpha < 1 ? pixman_image_create_solid_fill(&opacity) : nullptr);
-        pixman_image_composite32(PIXMAN_OP_OVER, source_.get(), fade.get(), &target_, 0, 0, 0, 0, pixels.x, pixels.y,
-                                 pixels.w, pixels.h);
+        pixman_image_composite32(PIXMAN_OP_OVER, source_.get(), fade.get(), &target_, sourceX, sourceY, 0, 0, pixels.x,
+                                 pixels.y, pixels.w, pixels.h);
     }
 
 private:

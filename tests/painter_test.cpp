@@ -4,6 +4,7 @@
 
 #include "platform/pictures.h"
 #include "tests/support/hand_made.h"
+#include "tools/packer/image.h"
 
 namespace platform {
 namespace {
@@ -25,6 +26,13 @@ protected:
             return engine::Bytes(png.begin(), png.end());
         };
         return std::make_shared<engine::Asset>(engine::Asset{name, read});
+    }
+    /// A WebP of 40 x 20 pixels, the left half `left` and the right `right`.
+    static std::shared_ptr<const engine::Asset> halves(Uint32 left, Uint32 right) {
+        packer::Image image(40, 20);
+        for (std::size_t at = 0; at < image.pixels.size(); ++at) image.pixels[at] = at % 40 < 20 ? left : right;
+        const auto read = [webp = packer::encodePicture(image)] { return engine::Bytes(webp.begin(), webp.end()); };
+        return std::make_shared<engine::Asset>(engine::Asset{"halves.webp", read});
     }
     engine::PictureIndex picture(std::vector<engine::Picture::Baking> bakings) {
         library.pictures.push_back({.bounds = {0, 0, 40, 20}, .bakings = std::move(bakings)});
@@ -60,6 +68,14 @@ TEST_F(Painting, PicturesAreTurnedFlippedMaskedAndFaded) {
     paint();
     EXPECT_EQ(inked(), (Rect{40, 100, 60, 20}));
     EXPECT_NEAR((pixel(90, 110) >> 16) & 0xff, 128, 1);
+}
+
+TEST_F(Painting, APictureOnWholePixelsShowsThePartThatItsMaskLeaves) {
+    open({.children = {{.content = picture({{1, halves(red, blue)}}), .pose = {100, 100}, .mask = Rect{10, 0, 20, 20}}}});
+    paint();
+    EXPECT_EQ(inked(), (Rect{110, 100, 20, 20}));
+    EXPECT_EQ(pixel(110, 110), red);
+    EXPECT_EQ(pixel(129, 110), blue);
 }
 
 TEST_F(Painting, TheSmallestSharpBakingIsUsed) {
@@ -120,6 +136,30 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheSamePixels) {
         EXPECT_TRUE(repainted == pixels()) << n;
     }
     EXPECT_THAT(painter.repaint(stage.root()), testing::IsEmpty());
+}
+
+TEST_F(Painting, AnOpaquePictureHidesWhatLiesUnderItOnlyWhereItCoversAllAndIsNotFaded) {
+    const auto wall = halves(0xff2080c0, 0xff80c020);
+    Clip& root = open({.children = {{.name = "under", .content = picture({{1, image("under", red)}}), .pose = {180, 80}},
+                                    {.name = "wall", .content = picture({{1, wall}}), .pose = {.scaleX = 5, .scaleY = 5}},
+                                    {.name = "glass", .content = picture({{1, image("glass", 0x800000ff)}})}}});
+    const std::vector<engine::Action> changes{
+        [&] { root.child("glass").moveTo({20, 20}); },   [&] { root.child("glass").moveTo({30.5F, 25.25F}); },
+        [&] { root.child("under").moveTo({170, 75}); },  [&] { root.child("wall").setAlpha(0.5F); },
+        [&] { root.child("glass").moveTo({150, 70}); },  [&] { root.child("glass").moveTo({145, 72}); },
+    };
+    const auto pixels = [&] {
+        return std::string(static_cast<const char*>(surface->pixels), std::size_t{800} * 480 * 4);
+    };
+    paint();
+    for (std::size_t n = 0; n < changes.size(); ++n) {
+        stage.run(changes[n]);
+        EXPECT_THAT(painter.repaint(stage.root()), testing::Not(testing::IsEmpty())) << n;
+        const std::string repainted = pixels();
+        paint();
+        EXPECT_TRUE(repainted == pixels()) << n;
+    }
+    EXPECT_NE(pixel(190, 90), pixel(150, 50));
 }
 
 TEST_F(Painting, APictureThatDoesNotDecodeIsLeftOutAndLoggedOnce) {

@@ -113,6 +113,22 @@ TEST(PictureBands, ALargePictureDecodesFromItsBandsAsAWhole) {
               12);
 }
 
+TEST(PictureBands, APictureWithoutTransparencyDecodesOpaque) {
+    packer::Image holed = stripes(700, 650);
+    holed.pixels.back() = 0;
+    const struct {
+        packer::Image image;
+        bool opaque;
+    } cases[] = {{stripes(60, 40), true}, {stripes(700, 650), true}, {holed, false}};
+    for (const auto& [image, opaque] : cases) {
+        const platform::Surface surface = platform::decodePicture(bytesOf(packer::encodePicture(image)));
+        ASSERT_TRUE(surface);
+        EXPECT_EQ(surface->format->Amask == 0, opaque) << image.width;
+        // Opaque or not, the pixels read the same.
+        expectNear(*surface, image);
+    }
+}
+
 TEST(PictureBands, ABandOfTheWrongSizeSpoilsOnlyItsPicture) {
     const std::string band = packer::encodePicture(stripes(60, 40));
     const std::array<engine::BandToWrite, 2> bands{{{.rows = 40, .bytes = band}, {.rows = 30, .bytes = band}}};
