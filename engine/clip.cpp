@@ -33,7 +33,9 @@ Clip::Clip(Stage& stage, std::shared_ptr<Package> package, const Placement& plac
       visible_(placement.visible),
       input_(placement.takesInput && !placement.mirror),
       childInput_(input_) {
-    if (const auto* field = std::get_if<TextField>(&placement.content)) text_ = field->text;
+    field_ = std::get_if<TextField>(&placement.content);
+    if (field_ != nullptr) text_ = field_->text;
+    if (placement.mask) mask_ = &*placement.mask;
     if (!package_) return;
     const Library& library = package_->library();
     if (const auto* index = std::get_if<SymbolIndex>(&placement.content)) symbol_ = &library.symbols[index->value];

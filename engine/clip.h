@@ -166,6 +166,10 @@ public:
     void setText(std::string text);
     /// Null unless this clip is a picture.
     const Picture* picture() const { return picture_; }
+    /// Null unless this clip is a text field.
+    const TextField* field() const { return field_; }
+    /// In this clip's coordinates; null where it has none.
+    const Rect* mask() const { return mask_; }
 
     // Geometry
 
@@ -256,9 +260,11 @@ private:
     std::vector<std::shared_ptr<Listener>> listeners_;
     std::vector<std::pair<ClipRef, EventType>> armed_;
 
+    // What drawing and hit-testing read of every clip lies together.
     Pose pose_;
     Matrix matrix_;
-    std::string text_;
+    const TextField* field_ = nullptr;
+    const Rect* mask_ = nullptr;
     int frame_ = 1;
     bool started_ = false;
     bool playing_ = false;
@@ -271,6 +277,7 @@ private:
     bool input_ = true;
     bool childInput_ = true;
     bool hand_ = false;
+    std::string text_;
 };
 
 }  // namespace engine

@@ -14,11 +14,9 @@ void collect(const Clip& clip, DrawItem item, std::vector<DrawItem>& items) {
 
     item.matrix = item.matrix * clip.matrix();
     if (clip.floats()) item.mask.reset();
-    if (const auto& mask = clip.placement().mask) {
-        item.mask = item.matrix.apply(*mask).intersected(item.mask.value_or(stageRect));
-    }
+    if (const Rect* mask = clip.mask()) item.mask = item.matrix.apply(*mask).intersected(item.mask.value_or(stageRect));
 
-    const auto* field = std::get_if<TextField>(&clip.placement().content);
+    const TextField* field = clip.field();
     const bool hasText = field != nullptr && !clip.text().empty() && !item.halo;
     if (clip.picture() != nullptr || hasText) {
         const Rect bounds = item.matrix.apply(hasText ? field->box : clip.picture()->bounds);

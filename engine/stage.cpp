@@ -19,8 +19,8 @@ Hit hitTest(Clip& clip, Point inParent, bool masked, bool whole) {
     const auto inward = clip.matrix().inverted();
     if (!inward) return {};
     const Point point = inward->apply(inParent);
-    const auto& mask = clip.placement().mask;
-    masked = (masked && !clip.floats()) || (mask && !mask->contains(point));
+    const Rect* mask = clip.mask();
+    masked = (masked && !clip.floats()) || (mask != nullptr && !mask->contains(point));
 
     const bool claims = !whole && (!clip.name().empty() || !clip.className().empty());
     const Hit own{.found = true, .target = claims ? &clip : nullptr};
