@@ -30,7 +30,6 @@ public:
     /// For a canvas that still shows the last frame: paints only the areas that differ from it, and gives them.
     std::vector<SDL_Rect> repaint(const engine::Clip& root);
     std::size_t bytesKept() const { return bytesKept_; }
-    void planOnly(const engine::Clip& root) { const std::vector<Stroke> before = std::move(strokes_); plan(root); (void)differences(before, strokes_); }
 
 private:
     /// A picture, its halo or a line of text.

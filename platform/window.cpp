@@ -142,9 +142,6 @@ void Window::notice(const SDL_Event& event) {
 }
 
 void Window::draw(const engine::Stage& stage) {
-    static const int mode = getenv("DRAWMODE") ? atoi(getenv("DRAWMODE")) : 0;
-    if (mode == 1 && !exposed_) return;
-    if (mode == 2 && !exposed_) { painter_->planOnly(stage.root()); return; }
     const bool exposed = std::exchange(exposed_, false);
     if (renderer_) {
         painter_->paint(stage.root());
