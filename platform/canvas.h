@@ -22,6 +22,11 @@ public:
         virtual bool hides(const engine::Matrix& /*matrix*/, float /*alpha*/, const SDL_Rect& /*area*/) const {
             return false;
         }
+        /// Draws on an ARGB surface instead of the canvas. False where the canvas cannot.
+        virtual bool drawOn(SDL_Surface& /*surface*/, const engine::Matrix& /*matrix*/, float /*alpha*/,
+                            const SDL_Rect& /*clip*/) const {
+            return false;
+        }
     };
 
     virtual ~Canvas() = default;

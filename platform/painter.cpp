@@ -66,8 +66,9 @@ void Painter::paint(const engine::Clip& root) {
 std::vector<SDL_Rect> Painter::repaint(const engine::Clip& root) {
     const std::vector<Stroke> before = std::move(strokes_);
     plan(root);
-    std::vector<SDL_Rect> areas = differences(before, strokes_);
-    for (const SDL_Rect& area : areas) draw(area);
+    std::vector<bool> changed;
+    std::vector<SDL_Rect> areas = differences(before, strokes_, changed);
+    for (const SDL_Rect& area : areas) draw(area, changed);
     return areas;
 }
 
@@ -81,13 +82,17 @@ bool Painter::Stroke::operator==(const Stroke& other) const {
 }
 
 // Strokes that both frames have in the same order leave their pixels as they were, unless another one touches them.
-std::vector<SDL_Rect> Painter::differences(const std::vector<Stroke>& before, const std::vector<Stroke>& after) {
+std::vector<SDL_Rect> Painter::differences(const std::vector<Stroke>& before, const std::vector<Stroke>& after,
+                                           std::vector<bool>& changed) {
     std::vector<SDL_Rect> areas;
+    changed.assign(after.size(), false);
     auto unmatched = before.begin();
-    for (const Stroke& stroke : after) {
+    for (std::size_t index = 0; index < after.size(); ++index) {
+        const Stroke& stroke = after[index];
         const auto match = std::find(unmatched, before.end(), stroke);
         if (match == before.end()) {
             addArea(areas, stroke.box);
+            changed[index] = true;
             continue;
         }
         for (; unmatched != match; ++unmatched) addArea(areas, unmatched->box);
@@ -97,18 +102,95 @@ std::vector<SDL_Rect> Painter::differences(const std::vector<Stroke>& before, co
     return areas;
 }
 
-void Painter::draw(const SDL_Rect& area) const {
+void Painter::draw(const SDL_Rect& area, const std::vector<bool>& changed) {
     // Usually a room's backdrop, which hides all that lies under it, even the black.
     const auto hider = std::find_if(strokes_.rbegin(), strokes_.rend(), [&](const Stroke& stroke) {
         return contains(stroke.box, area) && stroke.image->hides(stroke.matrix, stroke.alpha, area);
     });
+    const auto first = static_cast<std::size_t>(strokes_.rend() - hider) - (hider == strokes_.rend() ? 0 : 1);
     if (hider == strokes_.rend()) canvas_.fillBlack(area);
-    for (auto stroke = hider == strokes_.rend() ? strokes_.begin() : std::prev(hider.base()); stroke != strokes_.end();
-         ++stroke) {
-        SDL_Rect clip;
-        if (SDL_IntersectRect(&stroke->box, &area, &clip) == SDL_TRUE)
-            stroke->image->draw(stroke->matrix, stroke->alpha, clip);
+
+    // Something moves under the rest: the light over a room, things on the walls, the inventory.
+    std::size_t end = strokes_.size();
+    for (std::size_t index = end; index-- > first && !changed.empty();) {
+        if (changed[index] && SDL_HasIntersection(&strokes_[index].box, &area) == SDL_TRUE) {
+            end = index + 1;
+            break;
+        }
     }
+    const Layer* layer = end < strokes_.size() ? layerFor(area, end) : nullptr;
+    if (layer == nullptr && end < strokes_.size()) mayLayer(area, end);
+
+    for (std::size_t index = first; index < (layer != nullptr ? end : strokes_.size()); ++index) {
+        const Stroke& stroke = strokes_[index];
+        SDL_Rect clip;
+        if (SDL_IntersectRect(&stroke.box, &area, &clip) == SDL_TRUE) stroke.image->draw(stroke.matrix, stroke.alpha, clip);
+    }
+    if (layer != nullptr) {
+        const Matrix shift{.tx = static_cast<float>(layer->region.x), .ty = static_cast<float>(layer->region.y)};
+        layer->image->draw(shift, 1, area);
+    }
+}
+
+std::vector<Painter::Stroke> Painter::strokesOver(const SDL_Rect& region, std::size_t from) const {
+    std::vector<Stroke> over;
+    for (std::size_t index = from; index < strokes_.size(); ++index) {
+        if (SDL_HasIntersection(&strokes_[index].box, &region) == SDL_TRUE) over.push_back(strokes_[index]);
+    }
+    return over;
+}
+
+const Painter::Layer* Painter::layerFor(const SDL_Rect& area, std::size_t from) {
+    for (Layer& layer : layers_) {
+        if (contains(layer.region, area) && layer.strokes == strokesOver(layer.region, from)) {
+            layer.frame = frame_;
+            return &layer;
+        }
+    }
+    return nullptr;
+}
+
+// A layer is made on the second frame in a row on which the same strokes lie over a region, and costs about what
+// drawing them once does.
+void Painter::mayLayer(const SDL_Rect& area, std::size_t from) {
+    const auto candidate = std::ranges::find_if(candidates_, [&](const Layer& seen) {
+        return seen.frame + 1 == frame_ && contains(seen.region, area) && seen.strokes == strokesOver(seen.region, from);
+    });
+    if (candidate == candidates_.end()) {
+        // Room for the mover to wander.
+        constexpr int margin = 48;
+        const SDL_Rect extent = canvas_.extent();
+        const SDL_Rect wide{area.x - margin, area.y - margin, area.w + 2 * margin, area.h + 2 * margin};
+        SDL_Rect region;
+        constexpr int mostOfCanvas = 4;
+        if (SDL_IntersectRect(&wide, &extent, &region) == SDL_FALSE ||
+            region.w * region.h * mostOfCanvas > extent.w * extent.h) {
+            return;
+        }
+        std::vector<Stroke> over = strokesOver(region, from);
+        if (!over.empty()) candidates_.push_back({.region = region, .strokes = std::move(over), .frame = frame_});
+        return;
+    }
+
+    constexpr std::size_t mostLayers = 8;
+    if (layers_.size() >= mostLayers) return;
+    const SDL_Rect region = candidate->region;
+    Surface pixels = makeSurface(region.w, region.h);
+    for (const Stroke& stroke : candidate->strokes) {
+        Matrix matrix = stroke.matrix;
+        matrix.tx -= static_cast<float>(region.x);
+        matrix.ty -= static_cast<float>(region.y);
+        SDL_Rect clip;
+        SDL_IntersectRect(&stroke.box, &region, &clip);
+        clip.x -= region.x;
+        clip.y -= region.y;
+        if (!stroke.image->drawOn(*pixels, matrix, stroke.alpha, clip)) return;
+    }
+    Layer& layer = layers_.emplace_back(std::move(*candidate));
+    layer.image = canvas_.keep(std::move(pixels));
+    layer.frame = frame_;
+    candidates_.erase(candidate);
+    if (!layer.image) layers_.pop_back();
 }
 
 void Painter::addStroke(const Kept& kept, const Matrix& matrix, float alpha, const SDL_Rect& clip) {
@@ -120,6 +202,10 @@ void Painter::addStroke(const Kept& kept, const Matrix& matrix, float alpha, con
 void Painter::plan(const engine::Clip& root) {
     ++frame_;
     strokes_.clear();
+    // A frame may change only a clock, and leave a layer unused.
+    constexpr std::uint64_t keptFrames = 8;
+    std::erase_if(layers_, [&](const Layer& layer) { return layer.frame + keptFrames < frame_; });
+    std::erase_if(candidates_, [&](const Layer& seen) { return seen.frame + 1 < frame_; });
     dropExpired();
     const Rect size = boundsOf(canvas_.extent());
     const Matrix stretch{.a = size.width / engine::stageRect.width, .d = size.height / engine::stageRect.height};
@@ -221,6 +307,7 @@ void Painter::dropExpired() {
         return expired;
     });
     bytesKept_ -= dropped;
+    if (dropped > 0) layers_.clear();
 #ifdef __GLIBC__
     // A level has gone. Its pictures were copied into textures long ago, but the heaps that held them on the way
     // keep their free pages, and their holes grow with each level: the system gets those pages back.

@@ -30,6 +30,8 @@ public:
     /// For a canvas that still shows the last frame: paints only the areas that differ from it, and gives them.
     std::vector<SDL_Rect> repaint(const engine::Clip& root);
     std::size_t bytesKept() const { return bytesKept_; }
+    /// How many layers are kept of what lies over something that moves.
+    std::size_t layerCount() const { return layers_.size(); }
 
 private:
     /// A picture, its halo or a line of text.
@@ -64,11 +66,26 @@ private:
         bool operator==(const Stroke& other) const;
     };
 
-    static std::vector<SDL_Rect> differences(const std::vector<Stroke>& before, const std::vector<Stroke>& after);
+    /// The strokes over a region that lie above one that moves, drawn once together.
+    struct Layer {
+        SDL_Rect region;
+        /// Those that it holds, as they were placed.
+        std::vector<Stroke> strokes;
+        std::unique_ptr<Canvas::Image> image;
+        std::uint64_t frame = 0;
+    };
+
+    /// The areas that differ, and which strokes of `after` are new or have changed.
+    static std::vector<SDL_Rect> differences(const std::vector<Stroke>& before, const std::vector<Stroke>& after,
+                                             std::vector<bool>& changed);
 
     void plan(const engine::Clip& root);
     void decodeNewPictures(const std::vector<engine::DrawItem>& items, const engine::Matrix& stretch);
-    void draw(const SDL_Rect& area) const;
+    /// With `changed`, what lies above the topmost stroke that changed may come from a layer.
+    void draw(const SDL_Rect& area, const std::vector<bool>& changed = {});
+    std::vector<Stroke> strokesOver(const SDL_Rect& region, std::size_t from) const;
+    const Layer* layerFor(const SDL_Rect& area, std::size_t from);
+    void mayLayer(const SDL_Rect& area, std::size_t from);
     void addStroke(const Kept& kept, const engine::Matrix& matrix, float alpha, const SDL_Rect& clip);
     void planPicture(const engine::DrawItem& item, const engine::Matrix& toCanvas, const SDL_Rect& clip);
     void planText(const engine::DrawItem& item, const engine::Matrix& toCanvas, const SDL_Rect& clip);
@@ -82,6 +99,9 @@ private:
     std::size_t budget_;
     std::map<Key, Kept> kept_;
     std::vector<Stroke> strokes_;
+    std::vector<Layer> layers_;
+    /// Regions of the last frame that become layers if the strokes over them stay as they were.
+    std::vector<Layer> candidates_;
     std::size_t bytesKept_ = 0;
     std::uint64_t frame_ = 0;
 };

@@ -32,6 +32,17 @@ public:
     }
 
     void draw(const engine::Matrix& matrix, float alpha, const SDL_Rect& clip) const override {
+        drawOn(target_, matrix, alpha, clip);
+    }
+
+    bool drawOn(SDL_Surface& surface, const engine::Matrix& matrix, float alpha, const SDL_Rect& clip) const override {
+        const Pixmap target = viewOf(surface);
+        drawOn(*target, matrix, alpha, clip);
+        return true;
+    }
+
+private:
+    void drawOn(pixman_image_t& target, const engine::Matrix& matrix, float alpha, const SDL_Rect& clip) const {
         const engine::Rect box = matrix.apply(boundsOf({0, 0, surface_->w, surface_->h})).intersected(boundsOf(clip));
         const auto inverse = matrix.inverted();
         if (box.empty() || !inverse) return;
@@ -60,11 +71,10 @@ public:
 
         const pixman_color_t opacity{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
         const Pixmap fade(alpha < 1 ? pixman_image_create_solid_fill(&opacity) : nullptr);
-        pixman_image_composite32(PIXMAN_OP_OVER, source_.get(), fade.get(), &target_, sourceX, sourceY, 0, 0, pixels.x,
+        pixman_image_composite32(PIXMAN_OP_OVER, source_.get(), fade.get(), &target, sourceX, sourceY, 0, 0, pixels.x,
                                  pixels.y, pixels.w, pixels.h);
     }
 
-private:
     pixman_image_t& target_;
     Surface surface_;
     Pixmap source_;

@@ -162,6 +162,48 @@ TEST_F(Painting, AnOpaquePictureHidesWhatLiesUnderItOnlyWhereItCoversAllAndIsNot
     EXPECT_NE(pixel(190, 90), pixel(150, 50));
 }
 
+TEST_F(Painting, WhatLiesOverAMovingPictureIsDrawnOnceAndRedrawnWhenItChanges) {
+    Clip& root = open({.children = {
+                           {.content = picture({{1, halves(0xff2080c0, 0xff80c020)}}), .pose = {.scaleX = 5, .scaleY = 5}},
+                           {.name = "mover", .content = picture({{1, image("mover", red)}}), .pose = {60, 30}},
+                           {.name = "glass", .content = picture({{1, image("glass", 0x800000ff)}}), .pose = {70.5F, 35}},
+                           {.name = "veil", .content = picture({{1, halves(0x40000000, 0x40202020)}}),
+                            .pose = {.x = 50, .y = 20, .scaleX = 2, .scaleY = 2, .alpha = 0.5F}},
+                       }});
+    // It paints all of each frame, on a canvas of its own.
+    const Surface whole = makeSurface(800, 480);
+    const std::unique_ptr<Canvas> wholeCanvas = makeCanvas(*whole);
+    Painter reference{*wholeCanvas, machine.log};
+    // Drawn in another order, the pixels may differ by a rounding.
+    const auto near = [](const SDL_Surface& one, const SDL_Surface& other) {
+        const auto* a = static_cast<const Uint32*>(one.pixels);
+        const auto* b = static_cast<const Uint32*>(other.pixels);
+        for (std::size_t at = 0; at < std::size_t{800} * 480; ++at) {
+            for (int shift = 0; shift < 32; shift += 8) {
+                if (std::abs(static_cast<int>(a[at] >> shift & 255) - static_cast<int>(b[at] >> shift & 255)) > 1)
+                    return false;
+            }
+        }
+        return true;
+    };
+    const std::vector<engine::Action> changes{
+        [&] { root.child("mover").moveTo({61, 30}); },      [&] { root.child("mover").moveTo({62, 31}); },
+        [&] { root.child("mover").moveTo({63.5F, 31}); },   [&] { root.child("glass").setAlpha(0.3F); },
+        [&] { root.child("mover").moveTo({64, 32}); },      [&] { root.child("veil").moveTo({52, 20}); },
+        [&] { root.child("mover").moveTo({65, 32}); },      [&] { root.child("mover").moveTo({140, 32}); },
+    };
+    paint();
+    std::size_t mostLayers = 0;
+    for (std::size_t n = 0; n < changes.size(); ++n) {
+        stage.run(changes[n]);
+        painter.repaint(stage.root());
+        reference.paint(stage.root());
+        mostLayers = std::max(mostLayers, painter.layerCount());
+        EXPECT_TRUE(near(*surface, *whole)) << n;
+    }
+    EXPECT_EQ(mostLayers, 1U);
+}
+
 TEST_F(Painting, APictureThatDoesNotDecodeIsLeftOutAndLoggedOnce) {
     const auto gone = std::make_shared<engine::Asset>(engine::Asset{"gone.webp", [] { return engine::Bytes{}; }});
     open({.children = {{.content = picture({{1, gone}})}}});
