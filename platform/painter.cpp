@@ -110,7 +110,8 @@ void Painter::draw(const SDL_Rect& area, const std::vector<bool>& changed) {
     const auto first = static_cast<std::size_t>(strokes_.rend() - hider) - (hider == strokes_.rend() ? 0 : 1);
     if (hider == strokes_.rend()) canvas_.fillBlack(area);
 
-    // Something moves under the rest: the light over a room, things on the walls, the inventory.
+    // What lies over the topmost stroke that changed here may come from a layer: over the surf on a shore, say, the
+    // light over the room, things on the walls and the inventory.
     std::size_t end = strokes_.size();
     for (std::size_t index = end; index-- > first && !changed.empty();) {
         if (changed[index] && SDL_HasIntersection(&strokes_[index].box, &area) == SDL_TRUE) {
@@ -124,7 +125,8 @@ void Painter::draw(const SDL_Rect& area, const std::vector<bool>& changed) {
     for (std::size_t index = first; index < (layer != nullptr ? end : strokes_.size()); ++index) {
         const Stroke& stroke = strokes_[index];
         SDL_Rect clip;
-        if (SDL_IntersectRect(&stroke.box, &area, &clip) == SDL_TRUE) stroke.image->draw(stroke.matrix, stroke.alpha, clip);
+        if (SDL_IntersectRect(&stroke.box, &area, &clip) == SDL_TRUE)
+            stroke.image->draw(stroke.matrix, stroke.alpha, clip);
     }
     if (layer != nullptr) {
         const Matrix shift{.tx = static_cast<float>(layer->region.x), .ty = static_cast<float>(layer->region.y)};
@@ -154,7 +156,8 @@ const Painter::Layer* Painter::layerFor(const SDL_Rect& area, std::size_t from) 
 // drawing them once does.
 void Painter::mayLayer(const SDL_Rect& area, std::size_t from) {
     const auto candidate = std::ranges::find_if(candidates_, [&](const Layer& seen) {
-        return seen.frame + 1 == frame_ && contains(seen.region, area) && seen.strokes == strokesOver(seen.region, from);
+        return seen.frame + 1 == frame_ && contains(seen.region, area) &&
+               seen.strokes == strokesOver(seen.region, from);
     });
     if (candidate == candidates_.end()) {
         // Room for the mover to wander.
@@ -184,7 +187,10 @@ void Painter::mayLayer(const SDL_Rect& area, std::size_t from) {
         SDL_IntersectRect(&stroke.box, &region, &clip);
         clip.x -= region.x;
         clip.y -= region.y;
-        if (!stroke.image->drawOn(*pixels, matrix, stroke.alpha, clip)) return;
+        if (!stroke.image->drawOn(*pixels, matrix, stroke.alpha, clip)) {
+            candidates_.erase(candidate);
+            return;
+        }
     }
     Layer& layer = layers_.emplace_back(std::move(*candidate));
     layer.image = canvas_.keep(std::move(pixels));

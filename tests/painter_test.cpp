@@ -71,7 +71,8 @@ TEST_F(Painting, PicturesAreTurnedFlippedMaskedAndFaded) {
 }
 
 TEST_F(Painting, APictureOnWholePixelsShowsThePartThatItsMaskLeaves) {
-    open({.children = {{.content = picture({{1, halves(red, blue)}}), .pose = {100, 100}, .mask = Rect{10, 0, 20, 20}}}});
+    open({.children = {
+              {.content = picture({{1, halves(red, blue)}}), .pose = {100, 100}, .mask = Rect{10, 0, 20, 20}}}});
     paint();
     EXPECT_EQ(inked(), (Rect{110, 100, 20, 20}));
     EXPECT_EQ(pixel(110, 110), red);
@@ -140,13 +141,14 @@ TEST_F(Painting, RepaintingOnlyTheChangesGivesTheSamePixels) {
 
 TEST_F(Painting, AnOpaquePictureHidesWhatLiesUnderItOnlyWhereItCoversAllAndIsNotFaded) {
     const auto wall = halves(0xff2080c0, 0xff80c020);
-    Clip& root = open({.children = {{.name = "under", .content = picture({{1, image("under", red)}}), .pose = {180, 80}},
-                                    {.name = "wall", .content = picture({{1, wall}}), .pose = {.scaleX = 5, .scaleY = 5}},
-                                    {.name = "glass", .content = picture({{1, image("glass", 0x800000ff)}})}}});
+    Clip& root =
+        open({.children = {{.name = "under", .content = picture({{1, image("under", red)}}), .pose = {180, 80}},
+                           {.name = "wall", .content = picture({{1, wall}}), .pose = {.scaleX = 5, .scaleY = 5}},
+                           {.name = "glass", .content = picture({{1, image("glass", 0x800000ff)}})}}});
     const std::vector<engine::Action> changes{
-        [&] { root.child("glass").moveTo({20, 20}); },   [&] { root.child("glass").moveTo({30.5F, 25.25F}); },
-        [&] { root.child("under").moveTo({170, 75}); },  [&] { root.child("wall").setAlpha(0.5F); },
-        [&] { root.child("glass").moveTo({150, 70}); },  [&] { root.child("glass").moveTo({145, 72}); },
+        [&] { root.child("glass").moveTo({20, 20}); },  [&] { root.child("glass").moveTo({30.5F, 25.25F}); },
+        [&] { root.child("under").moveTo({170, 75}); }, [&] { root.child("wall").setAlpha(0.5F); },
+        [&] { root.child("glass").moveTo({150, 70}); }, [&] { root.child("glass").moveTo({145, 72}); },
     };
     const auto pixels = [&] {
         return std::string(static_cast<const char*>(surface->pixels), std::size_t{800} * 480 * 4);
@@ -163,14 +165,16 @@ TEST_F(Painting, AnOpaquePictureHidesWhatLiesUnderItOnlyWhereItCoversAllAndIsNot
 }
 
 TEST_F(Painting, WhatLiesOverAMovingPictureIsDrawnOnceAndRedrawnWhenItChanges) {
-    Clip& root = open({.children = {
-                           {.content = picture({{1, halves(0xff2080c0, 0xff80c020)}}), .pose = {.scaleX = 5, .scaleY = 5}},
-                           {.name = "mover", .content = picture({{1, image("mover", red)}}), .pose = {60, 30}},
-                           {.name = "glass", .content = picture({{1, image("glass", 0x800000ff)}}), .pose = {70.5F, 35}},
-                           {.name = "veil", .content = picture({{1, halves(0x40000000, 0x40202020)}}),
-                            .pose = {.x = 50, .y = 20, .scaleX = 2, .scaleY = 2, .alpha = 0.5F}},
-                       }});
-    // It paints all of each frame, on a canvas of its own.
+    Clip& root =
+        open({.children = {
+                  {.content = picture({{1, halves(0xff2080c0, 0xff80c020)}}), .pose = {.scaleX = 5, .scaleY = 5}},
+                  {.name = "mover", .content = picture({{1, image("mover", red)}}), .pose = {60, 30}},
+                  {.name = "glass", .content = picture({{1, image("glass", 0x800000ff)}}), .pose = {70.5F, 35}},
+                  {.name = "veil",
+                   .content = picture({{1, halves(0x40000000, 0x40202020)}}),
+                   .pose = {.x = 50, .y = 20, .scaleX = 2, .scaleY = 2, .alpha = 0.5F}},
+              }});
+    // A second painter paints every frame whole, on a canvas of its own.
     const Surface whole = makeSurface(800, 480);
     const std::unique_ptr<Canvas> wholeCanvas = makeCanvas(*whole);
     Painter reference{*wholeCanvas, machine.log};
@@ -187,10 +191,10 @@ TEST_F(Painting, WhatLiesOverAMovingPictureIsDrawnOnceAndRedrawnWhenItChanges) {
         return true;
     };
     const std::vector<engine::Action> changes{
-        [&] { root.child("mover").moveTo({61, 30}); },      [&] { root.child("mover").moveTo({62, 31}); },
-        [&] { root.child("mover").moveTo({63.5F, 31}); },   [&] { root.child("glass").setAlpha(0.3F); },
-        [&] { root.child("mover").moveTo({64, 32}); },      [&] { root.child("veil").moveTo({52, 20}); },
-        [&] { root.child("mover").moveTo({65, 32}); },      [&] { root.child("mover").moveTo({140, 32}); },
+        [&] { root.child("mover").moveTo({61, 30}); },    [&] { root.child("mover").moveTo({62, 31}); },
+        [&] { root.child("mover").moveTo({63.5F, 31}); }, [&] { root.child("glass").setAlpha(0.3F); },
+        [&] { root.child("mover").moveTo({64, 32}); },    [&] { root.child("veil").moveTo({52, 20}); },
+        [&] { root.child("mover").moveTo({65, 32}); },    [&] { root.child("mover").moveTo({140, 32}); },
     };
     paint();
     std::size_t mostLayers = 0;
