@@ -110,8 +110,8 @@ void Painter::draw(const SDL_Rect& area, const std::vector<bool>& changed) {
     const auto first = static_cast<std::size_t>(strokes_.rend() - hider) - (hider == strokes_.rend() ? 0 : 1);
     if (hider == strokes_.rend()) canvas_.fillBlack(area);
 
-    // What lies over the topmost stroke that changed here may come from a layer: over the surf on a shore, say, the
-    // light over the room, things on the walls and the inventory.
+    // What lies over the topmost stroke that changed here may come from a layer: the light over a room, things on its
+    // walls, the inventory.
     std::size_t end = strokes_.size();
     for (std::size_t index = end; index-- > first && !changed.empty();) {
         if (changed[index] && SDL_HasIntersection(&strokes_[index].box, &area) == SDL_TRUE) {

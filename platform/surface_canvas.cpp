@@ -25,10 +25,8 @@ public:
 
     bool hides(const engine::Matrix& matrix, float alpha, const SDL_Rect& area) const override {
         // An upright picture fills every pixel of its box, padding its edges.
-        const bool upright = matrix.b == 0 && matrix.c == 0;
-        if (surface_->format->Amask != 0 || alpha < 1 || !upright) return false;
-        const SDL_Rect box = nearestPixels(matrix.apply(boundsOf({0, 0, surface_->w, surface_->h})));
-        return contains(box, area);
+        if (surface_->format->Amask != 0 || alpha < 1 || !isUpright(matrix)) return false;
+        return contains(nearestPixels(placed(matrix)), area);
     }
 
     void draw(const engine::Matrix& matrix, float alpha, const SDL_Rect& clip) const override {
@@ -42,8 +40,13 @@ public:
     }
 
 private:
+    static bool isUpright(const engine::Matrix& matrix) { return matrix.b == 0 && matrix.c == 0; }
+    engine::Rect placed(const engine::Matrix& matrix) const {
+        return matrix.apply(boundsOf({0, 0, surface_->w, surface_->h}));
+    }
+
     void drawOn(pixman_image_t& target, const engine::Matrix& matrix, float alpha, const SDL_Rect& clip) const {
-        const engine::Rect box = matrix.apply(boundsOf({0, 0, surface_->w, surface_->h})).intersected(boundsOf(clip));
+        const engine::Rect box = placed(matrix).intersected(boundsOf(clip));
         const auto inverse = matrix.inverted();
         if (box.empty() || !inverse) return;
         const SDL_Rect pixels = nearestPixels(box);
@@ -51,8 +54,8 @@ private:
         // Measured from the corner of the box, because pixman's fixed-point numbers have little range.
         const engine::Point start = inverse->apply(engine::Point{std::round(box.left), std::round(box.top)});
         // pixman filters whatever it transforms, even a shift by whole pixels: those are copied instead.
-        const bool shifted = matrix.a == 1 && matrix.b == 0 && matrix.c == 0 && matrix.d == 1 &&
-                             start.x == std::round(start.x) && start.y == std::round(start.y);
+        const bool shifted = isUpright(matrix) && matrix.a == 1 && matrix.d == 1 && start.x == std::round(start.x) &&
+                             start.y == std::round(start.y);
         if (shifted) {
             pixman_image_set_transform(source_.get(), nullptr);
         } else {
@@ -66,8 +69,7 @@ private:
         const auto sourceY = static_cast<std::int32_t>(shifted ? start.y : 0);
 
         // An upright picture fills its box to the edge, so that neighbours meet without a seam.
-        const bool upright = matrix.b == 0 && matrix.c == 0;
-        pixman_image_set_repeat(source_.get(), upright ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        pixman_image_set_repeat(source_.get(), isUpright(matrix) ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
 
         const pixman_color_t opacity{0, 0, 0, static_cast<std::uint16_t>(alpha * 0xffff)};
         const Pixmap fade(alpha < 1 ? pixman_image_create_solid_fill(&opacity) : nullptr);
