@@ -80,6 +80,10 @@ struct Tween {
     Action onEnd;
 };
 
+/// What the overlap tests count of a clip. An area is invisible, yet a target's hit area stands for the target;
+/// a dragged item counts only what it draws, not the area by which it is pressed.
+enum class Drawn { WithAreas, PicturesOnly };
+
 /// A node of the display list: an instance of a symbol with its timeline, or a picture, an area or a text field.
 ///
 /// A clip that is removed stays valid until the current event ends, so a script may remove the very clip it
@@ -178,14 +182,17 @@ public:
     Matrix stageMatrix() const;
     Point fromStage(Point point) const;
     /// Bounds include hidden children and ignore masks.
-    Rect boundsUnder(const Matrix& view) const;
+    Rect boundsUnder(const Matrix& view, Drawn drawn = Drawn::WithAreas) const;
     Rect boundsInParent() const { return boundsUnder(matrix_); }
-    Rect stageBounds() const { return boundsUnder(stageMatrix()); }
+    Rect stageBounds(Drawn drawn = Drawn::WithAreas) const { return boundsUnder(stageMatrix(), drawn); }
     /// Whether a picture, area or text of this clip itself lies at a point in its own coordinates.
-    bool contentCovers(Point point) const;
-    bool overlaps(const Clip& other) const { return stageBounds().overlaps(other.stageBounds()); }
-    /// Whether some drawn point of this clip meets a drawn point of the other.
-    bool overlapsPixels(const Clip& other) const;
+    bool contentCovers(Point point, Drawn drawn = Drawn::WithAreas) const;
+    /// Whether the bounds of this clip, areas included, meet those of the other, counted as `otherDrawn` says.
+    bool overlaps(const Clip& other, Drawn otherDrawn = Drawn::WithAreas) const {
+        return stageBounds().overlaps(other.stageBounds(otherDrawn));
+    }
+    /// Whether some drawn point of this clip, areas included, meets a point of the other counted as `otherDrawn`.
+    bool overlapsPixels(const Clip& other, Drawn otherDrawn = Drawn::WithAreas) const;
 
     // Input
 
@@ -208,7 +215,8 @@ public:
     void handle(const Event& event);
     std::size_t listenerCount() const;
 
-    // Time
+    // Time: what these make belongs to this clip and ends with it. A follow-up that must outlive a symbol is made
+    // on a clip that outlives it, such as the level's controller.
 
     TimerId after(Millis delay, Action action);
     TimerId every(Millis period, Action action);
@@ -240,7 +248,7 @@ private:
     void enter(int frame);
     void advance();
     void markRemoved();
-    bool drawsAt(Point point) const;
+    bool drawsAt(Point point, Drawn drawn) const;
 
     Stage& stage_;
     // First, so that the library and the program outlive everything below that refers to them.

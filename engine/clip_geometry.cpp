@@ -13,31 +13,35 @@ Point Clip::fromStage(Point point) const {
     return stageMatrix().inverted().value_or(Matrix{}).apply(point);
 }
 
-Rect Clip::boundsUnder(const Matrix& view) const {
+Rect Clip::boundsUnder(const Matrix& view, Drawn drawn) const {
     Rect bounds;
     if (picture_ != nullptr) bounds = view.apply(picture_->bounds);
-    if (const auto* area = std::get_if<Area>(&placement_.content)) bounds = view.apply(area->bounds);
+    if (const auto* area = std::get_if<Area>(&placement_.content); area != nullptr && drawn == Drawn::WithAreas) {
+        bounds = view.apply(area->bounds);
+    }
     if (const auto* field = std::get_if<TextField>(&placement_.content)) bounds = view.apply(field->box);
-    for (const auto& clip : children_) bounds = bounds.united(clip->boundsUnder(view * clip->matrix_));
+    for (const auto& clip : children_) bounds = bounds.united(clip->boundsUnder(view * clip->matrix_, drawn));
     return bounds;
 }
 
-bool Clip::contentCovers(Point point) const {
+bool Clip::contentCovers(Point point, Drawn drawn) const {
     if (picture_ != nullptr) return picture_->covers(point);
-    if (const auto* area = std::get_if<Area>(&placement_.content)) return area->covers(point);
+    if (const auto* area = std::get_if<Area>(&placement_.content)) {
+        return drawn == Drawn::WithAreas && area->covers(point);
+    }
     const auto* field = std::get_if<TextField>(&placement_.content);
     return field != nullptr && !text_.empty() && field->box.contains(point);
 }
 
-bool Clip::drawsAt(Point point) const {
-    return contentCovers(point) || std::ranges::any_of(children_, [&](const auto& clip) {
+bool Clip::drawsAt(Point point, Drawn drawn) const {
+    return contentCovers(point, drawn) || std::ranges::any_of(children_, [&](const auto& clip) {
                const auto inward = clip->matrix_.inverted();
-               return clip->visible_ && inward && clip->drawsAt(inward->apply(point));
+               return clip->visible_ && inward && clip->drawsAt(inward->apply(point), drawn);
            });
 }
 
-bool Clip::overlapsPixels(const Clip& other) const {
-    const Rect shared = stageBounds().intersected(other.stageBounds()).intersected(stageRect);
+bool Clip::overlapsPixels(const Clip& other, Drawn otherDrawn) const {
+    const Rect shared = stageBounds().intersected(other.stageBounds(otherDrawn)).intersected(stageRect);
     const auto intoThis = stageMatrix().inverted();
     const auto intoOther = other.stageMatrix().inverted();
     if (shared.empty() || !intoThis || !intoOther) return false;
@@ -52,7 +56,10 @@ bool Clip::overlapsPixels(const Clip& other) const {
         for (int column = 0; column < columns; ++column) {
             const Point point{shared.left + shared.width * share(column, columns),
                               shared.top + shared.height * share(row, rows)};
-            if (drawsAt(intoThis->apply(point)) && other.drawsAt(intoOther->apply(point))) return true;
+            if (drawsAt(intoThis->apply(point), Drawn::WithAreas) &&
+                other.drawsAt(intoOther->apply(point), otherDrawn)) {
+                return true;
+            }
         }
     }
     return false;

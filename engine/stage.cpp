@@ -154,12 +154,24 @@ void Stage::back() {
 }
 
 void Stage::activate() {
+    active_ = true;
     run([&] { dispatch(EventType::Activate, *root_); });
 }
 
 void Stage::deactivate() {
+    active_ = false;
     run([&] { dispatch(EventType::Deactivate, *root_); });
     records_.sync();
+}
+
+bool Stage::isPlayable() const {
+    return active_ && std::ranges::none_of(
+                          covers_, [](const Cover& cover) { return cover.clip.get() != nullptr && cover.covering(); });
+}
+
+void Stage::addCover(Clip& cover, std::function<bool()> covering) {
+    std::erase_if(covers_, [](const Cover& old) { return old.clip.get() == nullptr; });
+    covers_.push_back({.clip = cover, .covering = std::move(covering)});
 }
 
 bool Stage::takeChanged() {

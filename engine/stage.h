@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +13,26 @@
 #include "engine/scheduler.h"
 
 namespace engine {
+
+/// The device's sound as the stage hands it out. It counts the calls that stop all sound, so that a switch can
+/// tell when the music it started was stopped by someone else.
+class SoundOutput final : public Audio {
+public:
+    explicit SoundOutput(Audio& device) : device_(device) {}
+
+    void play(const Sound& sound) override { device_.play(sound); }
+    void stopAll() override {
+        ++stops_;
+        device_.stopAll();
+    }
+    void release(const Package* owner) override { device_.release(owner); }
+    /// How often all sound has been stopped.
+    std::uint64_t stops() const { return stops_; }
+
+private:
+    Audio& device_;
+    std::uint64_t stops_ = 0;
+};
 
 /// The root of the display list, and the door through which input and time come in.
 ///
@@ -24,7 +46,7 @@ public:
     const Device& device() const { return device_; }
     const Programs& programs() const { return programs_; }
     Log& log() const { return device_.log; }
-    Audio& audio() const { return device_.audio; }
+    SoundOutput& audio() { return sound_; }
     Records& records() { return records_; }
     Scheduler& scheduler() { return scheduler_; }
 
@@ -38,6 +60,12 @@ public:
     void back();
     void activate();
     void deactivate();
+    /// Whether the player can play: the app is active and nothing covers it. A level's clock stands still
+    /// otherwise.
+    bool isPlayable() const;
+    /// Lets `cover` stand between the player and the game, such as a pause screen or an advert, for as long as it
+    /// lives and `covering` says so.
+    void addCover(Clip& cover, std::function<bool()> covering);
 
     // Time
 
@@ -77,6 +105,10 @@ private:
         ClipRef owner;
         Action action;
     };
+    struct Cover {
+        ClipRef clip;
+        std::function<bool()> covering;
+    };
 
     void dispatch(EventType type, Clip& target, int notches = 0);
     void runWatchers();
@@ -85,12 +117,15 @@ private:
     void followPointer();
 
     Device device_;
+    SoundOutput sound_{device_.audio};
     Programs programs_;
     Records records_;
     Scheduler scheduler_;
     std::shared_ptr<Clip> root_;
     std::vector<std::shared_ptr<Clip>> removed_;
     std::vector<std::shared_ptr<Watcher>> watchers_;
+    std::vector<Cover> covers_;
+    bool active_ = true;
 
     Point pointer_;
     bool pointerInside_ = false;

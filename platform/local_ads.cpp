@@ -75,6 +75,7 @@ public:
 
         Clip& view = service().showView_("HouseInterstitial");
         service().interstitialView_ = view;
+        view.stage().addCover(view, [] { return true; });
         view.arm(view.child("close"), EventType::Click, [&view] { view.remove(); });
 
         // A house advert links to nowhere, so the only way out of the app from it is to switch away.

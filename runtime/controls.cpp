@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/stage.h"
 #include "runtime/game_mc.h"
 
@@ -25,6 +27,8 @@ void Controls::interaction() {
     data.effctsound = true;
     pausevar_ = false;
     gsound_ = false;
+    heardAfter_ = controller.stage().audio().stops();
+    if (!std::exchange(watching_, true)) controller.afterEachEvent([this] { followSilence(); });
     controller.after(200ms, [this] {
         gsound_ = true;
         if (!pausevar_) soundActions(game_.data().bgsoundon);
@@ -53,7 +57,8 @@ void Controls::stop() {
 }
 
 void Controls::timerfun() {
-    if (pausevar_) return;
+    // Time behind the shell's pause screen, an advert or another app cannot be played.
+    if (pausevar_ || !game_.clip().stage().isPlayable()) return;
     game_.data().countSecond();
     const int seconds = game_.data().timeCount();
     if (Clip* field = game_.clip().find("timeText"))
@@ -74,13 +79,21 @@ void Controls::soundActions(bool on) {
     } else if (gsound_) {
         game_.clip().package().loopSound("soundBg");
     }
+    heardAfter_ = game_.clip().stage().audio().stops();
+}
+
+void Controls::followSilence() {
+    Data& data = game_.data();
+    if (!data.bgsoundon || game_.clip().stage().audio().stops() == heardAfter_) return;
+    data.bgsoundon = false;
+    if (Clip* button = game_.clip().find("btnMute")) showSwitch(*button, false);
 }
 
 void Controls::effectsoundActions() {
     Data& data = game_.data();
     data.effctsound = !data.effctsound;
     showSwitch(game_.clip().child("effectsoundbtn"), data.effctsound);
-    // The music falls silent too, though its switch stays on.
+    // The music falls silent too, and its switch follows.
     if (!data.effctsound) stopAllSound();
 }
 

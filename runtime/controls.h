@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "engine/clip.h"
@@ -28,12 +29,17 @@ private:
     void effectsoundActions();
     void pauseGame();
     void stopAllSound();
+    /// After every event: music that someone else silenced shows its switch off, so that a press turns it on.
+    void followSilence();
 
     GameMc& game_;
     engine::TimerId id_ = 0;
     bool pausevar_ = false;
     /// The music is ready a moment after game entry; until then the switch only changes its state.
     bool gsound_ = false;
+    bool watching_ = false;
+    /// The number of stop-alls when the music was last started or switched on.
+    std::uint64_t heardAfter_ = 0;
 };
 
 }  // namespace runtime

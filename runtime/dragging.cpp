@@ -17,9 +17,12 @@ bool accepts(const Items& items, Item item) {
     return std::ranges::find(items, item) != items.end();
 }
 
+/// The target counts its hit area; the item counts only its picture, not the area by which its slot is pressed.
 bool touches(const DropRule& rule, const Clip* hit, const containermc& slot) {
     if (hit == nullptr) return false;
-    return rule.overlap == DropRule::Overlap::Pixels ? hit->overlapsPixels(*slot.clip) : hit->overlaps(*slot.clip);
+    constexpr auto item = engine::Drawn::PicturesOnly;
+    return rule.overlap == DropRule::Overlap::Pixels ? hit->overlapsPixels(*slot.clip, item)
+                                                     : hit->overlaps(*slot.clip, item);
 }
 
 }  // namespace
@@ -42,7 +45,6 @@ void Dragging::stop(Clip& holder) {
     for (const containermc& slot : game_.inventory().slots()) slot.clip->off(EventType::Press, "downFun");
     holder.off(EventType::Release, "upFun", &controller);
     controller.stage().root().off(EventType::Leave, "upFun1", &controller);
-    for (const engine::TimerId timer : std::exchange(followUps_, {})) controller.stage().scheduler().cancel(timer);
 }
 
 void Dragging::downFun(containermc& slot) {
@@ -136,7 +138,7 @@ void Dragging::checkvariables(const DropRule& rule, Clip& board) {
 
     // A board that was left and made anew meanwhile has restored itself, and must not be played on from there.
     const FollowUp& followUp = rule.followUp;
-    followUps_.push_back(game_.clip().after(followUp.delay, [this, &followUp, completed = engine::ClipRef(board)] {
+    game_.followUp(followUp.delay, [this, &followUp, completed = engine::ClipRef(board)] {
         if (followUp.unlocks) game_.data().enabletrue();
         for (const Item item : followUp.usesUp) game_.visiblefalse(item);
         if (!followUp.goTo.empty()) {
@@ -144,7 +146,7 @@ void Dragging::checkvariables(const DropRule& rule, Clip& board) {
         } else if (Clip* clip = completed.get(); clip != nullptr && followUp.playsBoard) {
             playOn(*clip);
         }
-    }));
+    });
 }
 
 }  // namespace runtime

@@ -35,7 +35,6 @@ private:
 
     GameMc& game_;
     containermc* globalMc_ = nullptr;
-    std::vector<engine::TimerId> followUps_;
 };
 
 }  // namespace runtime

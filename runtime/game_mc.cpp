@@ -1,6 +1,7 @@
 #include "runtime/game_mc.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/stage.h"
@@ -92,7 +93,17 @@ void GameMc::handOver() {
     });
 }
 
+void GameMc::followUp(Millis delay, engine::Action action) {
+    auto id = std::make_shared<engine::TimerId>();
+    *id = clip_.after(delay, [this, id, action = std::move(action)] {
+        std::erase(followUps_, *id);
+        action();
+    });
+    followUps_.push_back(*id);
+}
+
 void GameMc::removel() {
+    for (const engine::TimerId timer : std::exchange(followUps_, {})) clip_.stage().scheduler().cancel(timer);
     controls_.stop();
     dragging_.stop(handlerHolder());
     navigation_.stop(handlerHolder());

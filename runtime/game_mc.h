@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/clip.h"
 #include "engine/record.h"
@@ -49,6 +50,12 @@ public:
     /// The level is won: half a second later play ends and the score page shows. Further calls do nothing.
     void handOver();
 
+    /// Runs what a solve or a drop leads to, after its delay. The controller owns the timer, not the symbol that
+    /// asked: it fires whatever scene the player goes to meanwhile, and ends when the level is won or unloaded.
+    void followUp(Millis delay, engine::Action action);
+    /// Whether a follow-up is still to come.
+    bool awaitsFollowUp() const { return !followUps_.empty(); }
+
     void onFrame(int frame) override;
 
 private:
@@ -77,6 +84,7 @@ private:
     Navigation navigation_{*this};
     Controls controls_{*this};
     std::map<std::string, int> fields_;
+    std::vector<engine::TimerId> followUps_;
     bool handingOver_ = false;
 };
 

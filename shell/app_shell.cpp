@@ -159,6 +159,9 @@ void AppShell::debug(const std::string& line) const {
 }
 
 void PauseScreen::onFrame(int frame) {
+    if (!std::exchange(covering_, true)) {
+        clip_.stage().addCover(clip_, [this] { return clip_.frame() == pausedFrame; });
+    }
     if (frame == pausedFrame) clip_.arm(clip_.child("MC"), EventType::Click, [this] { resetpause(); });
 }
 

@@ -57,6 +57,7 @@ private:
     void resetpause();
 
     engine::Clip& clip_;
+    bool covering_ = false;
 };
 
 }  // namespace shell

@@ -103,6 +103,16 @@ TEST_F(WrenCottage, AGameEndedJustAfterTheLastSwitchStillGetsOut) {
     EXPECT_EQ(scene(), "cong");
 }
 
+TEST_F(WrenCottage, LeavingThePanelRightAfterTheLastSwitchStillGetsOut) {
+    resume({"zoom45", {}, {"key_hitted3", "puzzlesolved9", "allitems_hitted"}});
+    tapEach({"Symbol4_287.b1", "Symbol4_287.b2", "Symbol4_287.b3"});
+    wait(100ms);
+    tap("downbtn");
+    ASSERT_NE(scene(), "zoom45");
+    settle();
+    EXPECT_EQ(scene(), "cong");
+}
+
 TEST_F(WrenCottage, TheHandlersOnTheStageGoWhenTheLevelIsUnloaded) {
     player::Player game({.publish = CELLARMOOR_BUILD_DIR "/Publish"});
     const auto listeners = [&] { return game.session.stage().root().listenerCount(); };

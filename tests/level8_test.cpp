@@ -12,6 +12,7 @@
 namespace level8 {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 class Lighthouse : public testing::Test, public support::LevelRig {
@@ -102,6 +103,19 @@ TEST_F(Lighthouse, TheDotsNeedPowerAndAWrongOneClearsThePattern) {
     pressDots({1, 2});
     EXPECT_THAT(frames("strjykcopy_466.n", 9), testing::Each(1)) << "a wrong press starts no new entry";
     EXPECT_THAT(frames("strjykcopy_466.a", 6), testing::Each(0));
+}
+
+TEST_F(Lighthouse, TheEpilogueKeepsTapsFromTheScorePageUntilItHasFaded) {
+    resume({"zoom32", {Key}});
+    drag(Key, "phit6.mc");
+    waitUntil([&] { return scene() == "cong"; });
+    tap("playagnbtn");
+    wait(1s);
+    tap("playagnbtn");
+    EXPECT_EQ(scene(), "cong");
+    wait(5s);
+    tap("playagnbtn");
+    EXPECT_EQ(scene(), "start");
 }
 
 }  // namespace

@@ -120,6 +120,24 @@ TEST_F(PlayerTest, InvariantsNoticeADamagedInventory) {
     EXPECT_THAT(errorOf(game, "expect consistent"), HasSubstr("locked"));
 }
 
+TEST_F(PlayerTest, TheClockAndTheMusicSwitchFollowWhatThePlayerCanPlayAndHear) {
+    const auto seconds = [&](const std::string& commands) {
+        return run(game, commands + "; record")["record"].value("timeCount", -1);
+    };
+    const auto musicSwitch = [&] { return findNode(run(game, "tree")["tree"], "btnMute")->at("frame"); };
+    const int start = seconds("wait 2000");
+    EXPECT_EQ(musicSwitch(), 1);
+
+    // Away for ten seconds, then five more behind the shell's pause screen.
+    EXPECT_EQ(seconds("deactivate; wait 10000; activate; wait 5000"), start);
+    EXPECT_EQ(musicSwitch(), 2) << "the music stopped with the pause";
+    EXPECT_EQ(seconds("tap MC; wait 3000"), start + 3);
+
+    run(game, "sounds");
+    EXPECT_EQ(run(game, "tap btnMute; sounds")["sounds"], Json::array({"soundBg"}));
+    EXPECT_EQ(musicSwitch(), 1);
+}
+
 TEST_F(PlayerTest, ContinueCheckRestartsWithinAStep) {
     // With its take folded into the step before, the paddle is left behind by a restart while the digger works.
     std::string text = support::readFile(level1Walkthrough);

@@ -319,6 +319,37 @@ TEST_F(Dropping, APixelRuleIgnoresTheEmptyPartOfItsTargetsBounds) {
     EXPECT_EQ(at("sail").frame(), 5) << "it plays from the rule's label";
 }
 
+TEST_F(Dropping, OnlyWhatTheItemDrawsMeetsTheTargetNotThePressAreaOfItsSlot) {
+    // A slot is pressed on a 60 x 60 area, larger than the round pictures of the key and the ring.
+    resume({"zoom2", {Key}});
+    const engine::Rect keyhole = at("door.khit").stageBounds();
+    const float drawn = slot(1).stageBounds(engine::Drawn::PicturesOnly).width / 2;
+    const float pressed = slot(1).stageBounds().width / 2;
+    ASSERT_LT(drawn, pressed);
+    const float right = keyhole.left + keyhole.width;
+    const float middle = keyhole.top + keyhole.height / 2;
+
+    const struct {
+        const char* rule;
+        Game game;
+        Point apart;
+        Point touching;
+        const char* flag;
+    } cases[] = {
+        {"bounds", {"zoom2", {Key}}, {right + (drawn + pressed) / 2, middle}, {right + drawn / 2, middle}, "unlocked"},
+        // The sail's edge runs along y = x - 300: 32 units from it, only the corner of the area lies across it.
+        {"pixels", {"zoom8", {Ring}}, {550, 295}, {550, 260}, "hoisted"},
+    };
+    for (const auto& [rule, game, apart, touching, flag] : cases) {
+        SCOPED_TRACE(rule);
+        resume(game);
+        drag(game.items[0], apart);
+        EXPECT_FALSE(recorded(flag));
+        drag(game.items[0], touching);
+        EXPECT_TRUE(recorded(flag));
+    }
+}
+
 TEST_F(Dropping, ADropReachesTheDiskWholeOrNotAtAll) {
     resume({"zoom6", {Red, Key}, {"rack1", "rack2"}});
     const auto before = record().values();

@@ -247,10 +247,17 @@ TEST_F(Pages, TheSwitchesAndThePauseStopAndStartTheSound) {
         int musicFrame;
         int effectsFrame;
     } presses[] = {
-        {"btnMute", {"stop"}, 2, 1},       {"main2", {"arrowsnd"}, 2, 1},      {"pausebut", {"stop"}, 2, 1},
-        {"pauseMc.MC", {"soundBg"}, 1, 1}, {"effectsoundbtn", {"stop"}, 1, 2}, {"main1", {}, 1, 2},
-        {"btnMute", {"stop"}, 2, 2},       {"btnMute", {"soundBg"}, 1, 2},     {"effectsoundbtn", {}, 1, 1},
-        {"main2", {"arrowsnd"}, 1, 1},
+        {"btnMute", {"stop"}, 2, 1},
+        {"main2", {"arrowsnd"}, 2, 1},
+        {"pausebut", {"stop"}, 2, 1},
+        // Silencing the effects silences the music, whose switch then shows off: its next press turns it on.
+        {"pauseMc.MC", {"soundBg"}, 1, 1},
+        {"effectsoundbtn", {"stop"}, 2, 2},
+        {"main1", {}, 2, 2},
+        {"btnMute", {"soundBg"}, 1, 2},
+        {"btnMute", {"stop"}, 2, 2},
+        {"effectsoundbtn", {}, 2, 1},
+        {"main2", {"arrowsnd"}, 2, 1},
     };
     for (const auto& press : presses) {
         SCOPED_TRACE(testing::Message() << "press " << &press - presses << ", " << press.button);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "levels/levels.h"
+#include "runtime/game_mc.h"
 #include "tools/player/errors.h"
 #include "tools/player/words.h"
 
@@ -47,6 +48,13 @@ Clip* findController(const engine::Stage& stage) {
 bool isLocked(const engine::Stage& stage) {
     const Clip* controller = findController(stage);
     return controller != nullptr && !controller->childrenTakeInput();
+}
+
+bool isUnderway(const engine::Stage& stage) {
+    const Clip* controller = findController(stage);
+    if (controller == nullptr) return false;
+    const auto* game = controller->behaviour<runtime::GameMc>();
+    return !controller->childrenTakeInput() || (game != nullptr && game->awaitsFollowUp());
 }
 
 std::string whereabouts(engine::Stage& stage) {

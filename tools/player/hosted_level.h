@@ -19,6 +19,9 @@ Clip* findMenu(const engine::Stage& stage);
 Clip* findController(const engine::Stage& stage);
 /// Whether a level is hosted and its input lock is on.
 bool isLocked(const engine::Stage& stage);
+/// Whether a level is hosted and a solve or a drop is still to be followed up, or its input lock is on: a
+/// moment in the middle of something.
+bool isUnderway(const engine::Stage& stage);
 /// The page or scene and the inventory, for messages.
 std::string whereabouts(engine::Stage& stage);
 /// The record of the level with that package path.

@@ -8,7 +8,7 @@ Rehearsal rehearse(Player& player, const Walkthrough& walkthrough, bool detours)
     Rehearsal rehearsal;
     int current = 0;
     const Hand::Watch watch(player.hand, [&](Millis passed) {
-        if (isLocked(player.session.stage())) rehearsal.locked[current] += passed;
+        if (isUnderway(player.session.stage())) rehearsal.locked[current] += passed;
     });
     const auto count = [&](const Walkthrough::Step& step) {
         rehearsal.winningStep = step.line;
@@ -32,7 +32,7 @@ void MidAnimation::begin(const Walkthrough::Step& step, const Line& line) {
 }
 
 void MidAnimation::watch(const engine::Stage& stage, Millis passed) {
-    if (line_ == nullptr || !isLocked(stage)) return;
+    if (line_ == nullptr || !isUnderway(stage)) return;
     remaining_ -= passed;
     if (remaining_ > Millis{}) return;
     awaited_.erase(line_->number);

@@ -9,7 +9,7 @@ namespace player {
 
 /// What a plain run of a walkthrough shows about the runs to come.
 struct Rehearsal {
-    /// For how long input was locked during each command, by its line.
+    /// For how long each command, by its line, left something under way: input locked or a follow-up to come.
     std::map<int, Millis> locked;
     /// The line of the step during which the level was won.
     int winningStep = 0;
@@ -19,8 +19,8 @@ struct Rehearsal {
 /// Plays the walkthrough to the score page.
 Rehearsal rehearse(Player& player, const Walkthrough& walkthrough, bool detours);
 
-/// Follows a run command by command, and calls back when half of the time has passed for which a command locked
-/// input in the rehearsal. That happens once for each command.
+/// Follows a run command by command, and calls back when half of the time has passed for which a command left
+/// something under way in the rehearsal. That happens once for each command.
 class MidAnimation {
 public:
     MidAnimation(const Rehearsal& rehearsal, std::function<void(const Walkthrough::Step&, const Line&)> callback);
