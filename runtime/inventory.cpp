@@ -197,7 +197,7 @@ void Inventory::restore() {
 
 void Inventory::scrollWithin(float least, float most) {
     const float offset = std::clamp(-nums_, least, most);
-    if (offset != -nums_) game_.clip().child("mcScrollbar").behaviour<engine::Scrollbar>()->scrollTo(offset / range_);
+    if (offset != -nums_) game_.clip().child("mcScrollbar").behaviour<engine::Scrollbar>().scrollTo(offset / range_);
 }
 
 void Inventory::update(float fraction) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 #include "engine/draw_list.h"
 #include "shell/catalogue.h"
@@ -15,6 +17,7 @@ using engine::Clip;
 using engine::Point;
 using support::ShellRig;
 using support::writeFile;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
@@ -197,6 +200,77 @@ TEST_F(Menu, ALevelThatFailsToLoadLeadsBackToAWorkingGrid) {
         tap(icon(2));
         EXPECT_EQ(menu().label(), "game");
     }
+}
+
+TEST_F(Menu, AFaultInTheHostedLevelEndsTheLevelAndLeavesItsRecordAsLastCommitted) {
+    struct Failing : engine::Behaviour {
+        void onFrame(int /*frame*/) override { throw std::runtime_error("the level broke"); }
+    };
+    const auto failIn = [](engine::Record& record) {
+        record.set("kept", false);
+        record.set("lost", true);
+        throw std::runtime_error("the level broke");
+    };
+    const struct {
+        const char* where;
+        std::function<void(Clip& controller, engine::Record& record)> fail;
+        const char* scene;
+    } cases[] = {
+        {"a timer", [&](Clip& controller, engine::Record& record) { controller.after(1ms, [&] { failIn(record); }); },
+         "main1"},
+        {"a click",
+         [&](Clip& controller, engine::Record& record) {
+             controller.on(engine::EventType::Click, "fail", [&](const engine::Event&) { failIn(record); });
+             tap(controller);
+         },
+         "main1"},
+        {"a frame's script",
+         [&](Clip& controller, engine::Record& record) {
+             controller.behave<Failing>();
+             stage().run([&] {
+                 record.set("lost", true);
+                 controller.show("end");
+             });
+         },
+         "end"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        machine.log = {};
+        launchToGrid();
+        tap(icon(1));
+        Clip& controller = level().child("gameMc");
+        engine::Record& record = level().package().record("abcd");
+        stage().run([&] {
+            controller.show("main1");
+            record.clear();
+            record.set("kept", true);
+        });
+        const std::weak_ptr<engine::Package> package = level().package().weak_from_this();
+
+        each.fail(controller, record);
+        wait(20ms);
+        ASSERT_EQ(menu().label(), "menu");
+        EXPECT_TRUE(package.expired());
+        EXPECT_THAT(machine.log.problems,
+                    ElementsAre(AllOf(HasSubstr("hosted.cmpk"), HasSubstr(fmt::format("\"{}\"", each.scene)),
+                                      HasSubstr("the level broke"))));
+        const engine::Record::Values committed{{"kept", true}};
+        EXPECT_EQ(engine::Records(machine.dataDir, machine.log).open("hosted.cmpk", "abcd").values(), committed);
+        tap(icon(1));
+        EXPECT_EQ(menu().label(), "game");
+    }
+}
+
+TEST_F(Menu, AFaultOfTheShellStillEndsTheAppOnceTheLevelIsLeft) {
+    launchToGrid();
+    tap(icon(1));
+    stage().run([&] { level().child("gameMc").show("main1"); });
+    wait(20ms);
+    tap(menu().child("homeBtn"));
+    ASSERT_EQ(menu().label(), "menu");
+    stage().run([&] { menu().after(1ms, [] { throw std::runtime_error("the menu broke"); }); });
+    EXPECT_THROW(wait(20ms), std::runtime_error);
 }
 
 TEST_F(Menu, ThePercentageBarFollowsTheLoad) {

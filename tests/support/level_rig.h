@@ -38,7 +38,7 @@ public:
 
     engine::Stage& stage() { return *stage_; }
     engine::Clip& controller() { return stage().root().children().at(0)->child("gameMc"); }
-    runtime::Data& data() { return controller().behaviour<runtime::GameMc>()->data(); }
+    runtime::Data& data() { return controller().behaviour<runtime::GameMc>().data(); }
     engine::Record& record() { return stage().records().open(package_, "abcd"); }
     /// What a kill at this very moment would leave.
     engine::Record::Values onDisk();
