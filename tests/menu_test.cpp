@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "engine/draw_list.h"
+#include "engine/package_file.h"
+#include "levels/levels.h"
 #include "shell/catalogue.h"
 #include "tests/support/shell_rig.h"
 
@@ -22,15 +24,21 @@ using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 
-TEST(Catalogue, ShippedOneNamesTheEightLevels) {
-    const std::string text = support::readFile(CELLARMOOR_BUILD_DIR "/Publish/Product.xml");
+TEST(Catalogue, ShippedOneLeadsToEachLevelOfTheBuildInTurn) {
+    const std::filesystem::path publish = CELLARMOOR_BUILD_DIR "/Publish";
+    const std::string text = support::readFile(publish / "Product.xml");
     EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF<?xml"));
-    const shell::Catalogue catalogue = shell::parseCatalogue(text);
-    ASSERT_EQ(catalogue.size(), 8U);
-    for (int n = 1; n <= 8; ++n) {
-        EXPECT_THAT(catalogue[n - 1], FieldsAre(fmt::format("Level {}", n), fmt::format("Thumb/{}.png", n),
-                                                fmt::format("Cellarmoor - 0{}.cmpk", n)));
+    std::vector<std::string> programs;
+    for (const shell::CatalogueEntry& row : shell::parseCatalogue(text)) {
+        EXPECT_FALSE(row.title.empty());
+        // A build of one level packs that one alone.
+        if (!std::filesystem::exists(publish / row.package)) continue;
+        EXPECT_TRUE(std::filesystem::exists(publish / row.thumbnail)) << row.thumbnail;
+        programs.push_back(engine::PackageFile(publish / row.package).readLibrary().program);
     }
+    std::vector<std::string> levels;
+    for (const runtime::Level& level : levels::all()) levels.push_back(level.name);
+    EXPECT_EQ(programs, levels);
 }
 
 TEST(Catalogue, TakesOnlyLayersOfLevelsAndReadsAbsentAttributesAsEmpty) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "runtime/saved_game.h"
 #include "tests/support/test_device.h"
 #include "tools/player/checks.h"
 #include "tools/player/console.h"
@@ -16,6 +17,7 @@
 namespace player {
 namespace {
 
+using runtime::saved::slotKey;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -98,17 +100,18 @@ TEST_F(PlayerTest, ScrollingBringsAStrayItemHomeAndDragScrollsBackToIt) {
 
 TEST_F(PlayerTest, InvariantsNoticeADamagedInventory) {
     ASSERT_EQ(errorOf(game, "goto zoom4; take 1; expect consistent"), "");
-    engine::Record& record = game.session.stage().records().open(game.navigator.packageOf(1), "abcd");
+    engine::Record& record =
+        game.session.stage().records().open(game.navigator.packageOf(1), runtime::saved::recordName);
     const auto errorWith = [&](const std::string& key, const engine::Value& damage, const engine::Value& repair) {
         record.set(key, damage);
         std::string error = errorOf(game, "expect consistent");
         record.set(key, repair);
         return error;
     };
-    const engine::Value digger = record.values().at("inven1");
-    EXPECT_THAT(errorWith("inven2", digger, engine::List{}), HasSubstr("held 2 times"));
-    EXPECT_THAT(errorWith("inven3", digger, engine::List{}), HasSubstr("gap"));
-    EXPECT_THAT(errorWith("inven1", engine::List{}, digger), HasSubstr("1 Digger is lost"));
+    const engine::Value digger = record.values().at(slotKey(1));
+    EXPECT_THAT(errorWith(slotKey(2), digger, engine::List{}), HasSubstr("held 2 times"));
+    EXPECT_THAT(errorWith(slotKey(3), digger, engine::List{}), HasSubstr("gap"));
+    EXPECT_THAT(errorWith(slotKey(1), engine::List{}, digger), HasSubstr("1 Digger is lost"));
 
     // One filled place accounts for one bug, whichever it is, but not for two.
     record.set("bug_hitted1", true);
