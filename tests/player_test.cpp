@@ -2,9 +2,11 @@
 
 #include "tools/player/player.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -163,6 +165,22 @@ TEST_F(PlayerTest, ScriptEndsAtItsFirstFailureAndABlindConsoleRefusesNames) {
     console.blindfold();
     EXPECT_NE(console.answer(splitWords("look")).error, "");
     EXPECT_EQ(console.answer(splitWords("wait 10")).error, "");
+}
+
+TEST(PlayerMenu, OpensALevelOnAnyPageOfTheGrid) {
+    const support::TempDir publish;
+    std::filesystem::copy(publishDir, publish.path(), std::filesystem::copy_options::recursive);
+    std::string rows;
+    for (int row = 1; row <= 17; ++row) {
+        rows += fmt::format(R"(<Layer Title="Row {0}" Thumb="Thumb/1.png" pathSWF="row{0}.cmpk"/>)", row);
+    }
+    support::writeFile(publish.path() / "Product.xml", "<Product><Level>" + rows + "</Level></Product>");
+    const std::filesystem::path level1 = publishDir / Player({.publish = publishDir}).navigator.packageOf(1);
+    if (!std::filesystem::exists(level1)) GTEST_SKIP() << "level 1 is not built";
+    for (const int row : {9, 17, 2}) std::filesystem::copy(level1, publish.path() / fmt::format("row{}.cmpk", row));
+
+    Player game{{.publish = publish.path()}};
+    EXPECT_EQ(errorOf(game, "open 9; open 17; open 2"), "");
 }
 
 }  // namespace
