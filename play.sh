@@ -5,5 +5,5 @@ root=$(cd "$(dirname "$0")" && pwd)
 
 "$root/scripts/install-packages.sh"
 cmake -S "$root" --preset release --log-level=WARNING >/dev/null
-cmake --build "$root/build" >&2
+cmake --build "$root/build" --target game >&2
 exec "$root/build/cellarmoor" "$@"

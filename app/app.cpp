@@ -14,7 +14,7 @@ Identifiers buildIdentifiers() {
         .publisher = publisherId, .bannerUnit = bannerUnitId, .interstitialUnit = interstitialUnitId, .store = storeId};
 }
 
-App::App(engine::Device device, const Identifiers& identifiers, platform::Calendar calendar)
+App::App(engine::Device device, const Identifiers& identifiers, shell::Calendar calendar)
     : ads_(stage_, serviceViews(), !identifiers.publisher.empty()),
       rating_(stage_, serviceViews(), !identifiers.store.empty(), std::move(calendar)),
       stage_(std::move(device), programs(identifiers)) {
@@ -34,7 +34,7 @@ engine::Programs App::programs(const Identifiers& identifiers) {
     return all;
 }
 
-platform::ShowView App::serviceViews() {
+shell::ShowView App::serviceViews() {
     return [this](std::string_view className) -> engine::Clip& {
         return stage_.root().add(shell_.get()->package().make(className, std::string(className)));
     };

@@ -4,14 +4,14 @@
 #include <string_view>
 
 #include "engine/device.h"
-#include "engine/services.h"
 #include "engine/stage.h"
-#include "platform/local_ads.h"
-#include "platform/local_rating.h"
+#include "shell/local_ads.h"
+#include "shell/local_rating.h"
+#include "shell/services.h"
 
 namespace app {
 
-using engine::Identifiers;
+using shell::Identifiers;
 
 /// The identifiers that the build was configured with. Empty ones switch their service off.
 Identifiers buildIdentifiers();
@@ -22,7 +22,7 @@ Identifiers buildIdentifiers();
 class App {
 public:
     explicit App(engine::Device device, const Identifiers& identifiers = buildIdentifiers(),
-                 platform::Calendar calendar = std::chrono::system_clock::now);
+                 shell::Calendar calendar = std::chrono::system_clock::now);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
@@ -32,12 +32,12 @@ public:
 
 private:
     engine::Programs programs(const Identifiers& identifiers);
-    platform::ShowView serviceViews();
+    shell::ShowView serviceViews();
     void host(std::shared_ptr<engine::Clip> shell);
 
     engine::ClipRef shell_;
-    platform::LocalAds ads_;
-    platform::LocalRating rating_;
+    shell::LocalAds ads_;
+    shell::LocalRating rating_;
     // Last, so that the services outlive the clips that use them.
     engine::Stage stage_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "levels/levels.h"
 #include "platform/painter.h"
 #include "platform/pictures.h"
+#include "shell/catalogue.h"
 #include "tests/support/test_device.h"
 
 namespace {
@@ -47,15 +49,19 @@ void sceneReadyToDraw(benchmark::State& state) {
     std::vector<double> times;
     std::vector<double> ratios;
     std::vector<std::pair<double, std::string>> slowest;
+    const std::filesystem::path publishDir = CELLARMOOR_BUILD_DIR "/Publish";
+    const shell::Catalogue catalogue = shell::parseCatalogue(support::readFile(publishDir / "Product.xml"));
     for ([[maybe_unused]] auto _ : state) {
-        for (const runtime::Level& level : levels::all()) {
-            support::TestDevice machine{.publishDir = CELLARMOOR_BUILD_DIR "/Publish"};
+        for (const shell::CatalogueEntry& row : catalogue) {
+            // A build of one level packs that one alone.
+            if (!std::filesystem::exists(publishDir / row.package)) continue;
+            engine::Library library = engine::PackageFile(publishDir / row.package).readLibrary();
+            const runtime::Level& level = *std::ranges::find(levels::all(), library.program, &runtime::Level::name);
+            support::TestDevice machine{.publishDir = publishDir};
             engine::Stage stage(machine.device(), levels::programs());
             IdleCanvas canvas;
             platform::Painter painter(canvas, machine.log);
-            const std::string file = std::string("Cellarmoor - 0") + level.name.back() + ".cmpk";
-            auto root =
-                engine::Package::open(stage, file, engine::PackageFile(machine.publishDir / file).readLibrary());
+            auto root = engine::Package::open(stage, row.package, std::move(library));
             engine::Clip& controller = stage.root().add(std::move(root)).child("gameMc");
             stage.run([&] { controller.show("game"); });
             painter.paint(stage.root());

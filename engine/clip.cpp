@@ -1,8 +1,10 @@
 #include "engine/clip.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -58,6 +60,19 @@ const std::string& Clip::className() const {
 
 bool Clip::isGroup() const {
     return symbol_ != nullptr && symbol_->playback == Symbol::Playback::WithParent;
+}
+
+void Clip::lacksBehaviour(const std::type_info& kind) const {
+    std::vector<std::string_view> path;
+    for (const Clip* clip = this; clip->parent_ != nullptr; clip = clip->parent_) {
+        path.push_back(clip->name().empty() ? std::string_view(clip->className()) : clip->name());
+    }
+    std::ranges::reverse(path);
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(kind.name(), nullptr, nullptr, &status), &std::free);
+    throw std::logic_error(fmt::format("{} ({}) on frame {} has no behaviour of the kind {}", fmt::join(path, "."),
+                                       className(), frame_, status == 0 ? readable.get() : kind.name()));
 }
 
 // Children

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/library.h"
@@ -115,9 +116,12 @@ public:
         behaviour_ = std::move(made);
         return result;
     }
+    /// The behaviour that code gave this clip, for code of another clip to call. Throws std::logic_error, naming
+    /// the clip and the kind, when the clip has none of that kind.
     template <typename T>
-    T* behaviour() const {
-        return dynamic_cast<T*>(behaviour_.get());
+    T& behaviour() const {
+        if (T* found = dynamic_cast<T*>(behaviour_.get())) return *found;
+        lacksBehaviour(typeid(T));
     }
 
     // Children
@@ -239,6 +243,7 @@ private:
         bool active = true;
     };
 
+    [[noreturn]] void lacksBehaviour(const std::type_info& kind) const;
     bool isGroup() const;
     Clip* findNamed(std::string_view name);
     void build(Clip* parent);

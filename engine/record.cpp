@@ -143,6 +143,15 @@ struct Record::Storage {
     bool unsynced = false;
     bool failureReported = false;
 
+    /// What the record was at the last commit, and what was still to be written then; only while it has changed.
+    struct Committed {
+        Values values;
+        std::set<std::string> changed;
+        bool rewrite;
+        bool due;
+    };
+    std::optional<Committed> committed;
+
     Values load() {
         std::error_code ignored;
         if (!fs::exists(file, ignored)) return {};
@@ -228,9 +237,15 @@ Record::Record(fs::path file, std::string name, Log& log)
 
 Record::~Record() = default;
 
+void Record::keepCommitted() {
+    Storage& storage = *storage_;
+    if (!storage.committed) storage.committed = {values_, storage.changed, storage.rewrite, storage.due};
+}
+
 void Record::set(const std::string& key, Value value) {
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
+    keepCommitted();
     values_.insert_or_assign(key, std::move(value));
     storage_->changed.insert(key);
     storage_->due = true;
@@ -238,6 +253,7 @@ void Record::set(const std::string& key, Value value) {
 
 void Record::clear() {
     if (values_.empty()) return;
+    keepCommitted();
     values_.clear();
     storage_->rewrite = true;
     storage_->due = true;
@@ -245,6 +261,7 @@ void Record::clear() {
 
 void Record::commit() {
     Storage& storage = *storage_;
+    storage.committed.reset();
     if (!std::exchange(storage.due, false)) return;
     // What a file that is not open holds is unknown, and a mixture of two games could strand the player.
     if (!storage.connection) storage.rewrite = true;
@@ -260,6 +277,16 @@ void Record::commit() {
             storage.fail(error.what());
         }
     }
+}
+
+void Record::discard() {
+    Storage& storage = *storage_;
+    if (!storage.committed) return;
+    values_ = std::move(storage.committed->values);
+    storage.changed = std::move(storage.committed->changed);
+    storage.rewrite = storage.committed->rewrite;
+    storage.due = storage.committed->due;
+    storage.committed.reset();
 }
 
 void Record::sync() {
@@ -288,6 +315,10 @@ Record& Records::open(const std::string& package, const std::string& name) {
 
 void Records::commit() {
     for (auto& [key, record] : open_) record.commit();
+}
+
+void Records::discard() {
+    for (auto& [key, record] : open_) record.discard();
 }
 
 void Records::sync() {

@@ -44,11 +44,16 @@ public:
 
     /// Writes all changes as one transaction. Costs nothing when there are none.
     void commit();
+    /// Forgets the changes since the last commit, as if they had never been made.
+    void discard();
     /// Commits, and waits until the disk has the data.
     void sync();
 
 private:
     struct Storage;
+    /// Taken before the first change after a commit.
+    void keepCommitted();
+
     Values values_;
     std::unique_ptr<Storage> storage_;
 };
@@ -61,6 +66,7 @@ public:
     /// `package` is the package's path relative to the publish folder.
     Record& open(const std::string& package, const std::string& name);
     void commit();
+    void discard();
     void sync();
 
 private:

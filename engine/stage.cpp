@@ -46,10 +46,17 @@ Stage::Stage(Device device, Programs programs)
       root_(std::make_shared<Clip>(*this, nullptr, rootPlacement())) {}
 
 void Stage::run(const Action& action) {
-    ++eventDepth_;
-    action();
-    if (eventDepth_ == 1) runWatchers();
-    if (--eventDepth_ > 0) return;
+    // Within an event, the action is part of it.
+    if (eventDepth_ > 0) return action();
+    eventDepth_ = 1;
+    try {
+        action();
+        runWatchers();
+    } catch (const std::exception& fault) {
+        // Unhandled, it leaves the stage in the middle of an event, and of no more use.
+        if (!recover(fault)) throw;
+    }
+    eventDepth_ = 0;
     followPointer();
     records_.commit();
     scheduler_.prune();
@@ -66,6 +73,27 @@ void Stage::runWatchers() {
     for (const auto& watcher : std::vector(watchers_)) {
         if (watcher->owner.get() != nullptr) watcher->action();
     }
+}
+
+void Stage::onFault(Clip& owner, FaultHandler handler) {
+    faultHandlers_.push_back({.owner = owner, .handler = std::move(handler)});
+}
+
+bool Stage::recover(const std::exception& fault) {
+    // The scripts that the fault cut short will not come back to count themselves out.
+    scriptDepth_ = 0;
+    scriptsAbandoned_ = false;
+    records_.discard();
+    std::erase_if(faultHandlers_, [](const FaultWatcher& watcher) { return watcher.owner.get() == nullptr; });
+    // A handler may add another, which waits for the next fault.
+    const std::vector<FaultWatcher> handlers = faultHandlers_;
+    for (auto watcher = handlers.rbegin(); watcher != handlers.rend(); ++watcher) {
+        if (watcher->owner.get() != nullptr && watcher->handler(fault)) {
+            runWatchers();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Stage::advanceTo(Millis time) {

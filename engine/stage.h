@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,10 +35,14 @@ private:
     std::uint64_t stops_ = 0;
 };
 
+/// Takes a fault that escaped an event, and answers whether it has dealt with it.
+using FaultHandler = std::function<bool(const std::exception& fault)>;
+
 /// The root of the display list, and the door through which input and time come in.
 ///
 /// Each call that brings input or time is one event: when it ends, the records are committed and the clips
-/// that it removed are freed.
+/// that it removed are freed. An event that throws commits nothing that it wrote; the fault goes to a handler,
+/// or else on out of the call.
 class Stage {
 public:
     Stage(Device device, Programs programs);
@@ -78,6 +83,9 @@ public:
     /// Runs `action` at the end of every event, for as long as `owner` lives. It never wakes the clock by itself,
     /// so it suits a check of what only changes when something else runs.
     void afterEachEvent(Clip& owner, Action action);
+    /// Offers `handler` the faults of events for as long as `owner` lives, before any handler added earlier.
+    /// It runs in the failing event, once what that wrote to the records has been undone.
+    void onFault(Clip& owner, FaultHandler handler);
 
     // What the screen needs
 
@@ -109,9 +117,15 @@ private:
         ClipRef clip;
         std::function<bool()> covering;
     };
+    struct FaultWatcher {
+        ClipRef owner;
+        FaultHandler handler;
+    };
 
     void dispatch(EventType type, Clip& target, int notches = 0);
     void runWatchers();
+    /// Whether a handler has dealt with the fault.
+    bool recover(const std::exception& fault);
     void setPointer(Point at);
     void hover(Clip* target);
     void followPointer();
@@ -126,6 +140,7 @@ private:
     std::vector<std::shared_ptr<Watcher>> watchers_;
     std::vector<Cover> covers_;
     bool active_ = true;
+    std::vector<FaultWatcher> faultHandlers_;
 
     Point pointer_;
     bool pointerInside_ = false;

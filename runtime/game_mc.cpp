@@ -6,6 +6,7 @@
 
 #include "engine/stage.h"
 #include "runtime/art_names.h"
+#include "runtime/saved_game.h"
 
 namespace runtime {
 
@@ -15,7 +16,7 @@ using engine::EventType;
 GameMc::GameMc(Clip& clip, const Level& level)
     : clip_(clip),
       level_(level),
-      sharedobj_(clip.package().record("abcd")),
+      sharedobj_(clip.package().record(saved::recordName)),
       data_(level, clip, sharedobj_, [this] { followFlags(clip_); }) {}
 
 void GameMc::onFrame(int frame) {

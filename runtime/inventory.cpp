@@ -6,6 +6,7 @@
 #include "engine/scrollbar.h"
 #include "engine/stage.h"
 #include "runtime/game_mc.h"
+#include "runtime/saved_game.h"
 
 namespace runtime {
 namespace {
@@ -19,14 +20,12 @@ constexpr float slotPitch = 75;
 constexpr float landingOffset = 70;
 
 std::string entryKey(std::size_t index) {
-    return "inven" + std::to_string(index + 1);
+    return saved::slotKey(static_cast<int>(index) + 1);
 }
 
-/// The item of a record entry: (held, shown, item, key). 0 for a free slot or an entry that makes no sense.
+/// The item of a record entry; 0 for a free slot, or for an entry that makes no sense or names no item of the level.
 Item itemOf(const engine::List& entry, const Level& level) {
-    if (entry.size() < 4 || entry[0] != engine::Scalar{true}) return 0;
-    const auto* number = std::get_if<std::int64_t>(&entry[2]);
-    const ItemRow* row = number != nullptr ? level.item(*number) : nullptr;
+    const ItemRow* row = level.item(saved::itemOf(entry));
     return row != nullptr ? row->item : 0;
 }
 
@@ -189,15 +188,13 @@ void Inventory::restore() {
     for (std::size_t index = 0; index < slots_.size(); ++index) {
         const containermc& slot = slots_[index];
         // "Shown" is always true: whatever was in use is back in its slot when a game is continued.
-        engine::List entry;
-        if (slot.placed) entry = {true, true, std::int64_t{slot.item()}, slot.strName()};
-        game_.sharedobj().set(entryKey(index), std::move(entry));
+        game_.sharedobj().set(entryKey(index), slot.placed ? saved::slotEntry(slot.item()) : engine::List{});
     }
 }
 
 void Inventory::scrollWithin(float least, float most) {
     const float offset = std::clamp(-nums_, least, most);
-    if (offset != -nums_) game_.clip().child("mcScrollbar").behaviour<engine::Scrollbar>()->scrollTo(offset / range_);
+    if (offset != -nums_) game_.clip().child("mcScrollbar").behaviour<engine::Scrollbar>().scrollTo(offset / range_);
 }
 
 void Inventory::update(float fraction) {

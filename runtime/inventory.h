@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/clip.h"
+#include "runtime/saved_game.h"
 #include "runtime/tables.h"
 
 namespace runtime {
@@ -18,7 +19,6 @@ struct containermc {
     bool placed = false;
 
     Item item() const { return clip->frame(); }
-    std::string strName() const { return "i" + std::to_string(item()); }
     void goHome() const;
 };
 
@@ -26,7 +26,7 @@ struct containermc {
 /// every change.
 class Inventory {
 public:
-    static constexpr int inventaryitemcount = 49;
+    static constexpr int inventaryitemcount = saved::slotCount;
 
     explicit Inventory(GameMc& game) : game_(game) {}
 

@@ -34,7 +34,7 @@ void Mechanism::complete() {
         // A symbol left meanwhile shows its step done when it is made anew; an exit trigger must still lead on.
         game_.followUp(step->delay, [step, game = &game_, symbol = engine::ClipRef(clip_)] {
             if (engine::Clip* clip = symbol.get()) {
-                clip->behaviour<Mechanism>()->proceed(*step);
+                clip->behaviour<Mechanism>().proceed(*step);
             } else if (!step->goTo.empty()) {
                 game->goTo(step->goTo);
             }

@@ -42,7 +42,7 @@ void AppShell::onFrame(int /*frame*/) {
 }
 
 void AppShell::init() {
-    engine::RatingService& rating = services_.rating;
+    RatingService& rating = services_.rating;
     debug(fmt::format("Rating supported: {}", rating.isSupported()));
     if (!rating.isSupported()) return;
     debug("Rating version: " + rating.version());
@@ -51,7 +51,7 @@ void AppShell::init() {
     debug("supported");
 
     rating.setConditions({.promptsAutomatically = false, .days = 1, .launches = 1});
-    rating.setListener([this](const engine::RatingService::Event& event) {
+    rating.setListener([this](const RatingService::Event& event) {
         debug(event.detail.empty() ? event.type : event.type + "::" + event.detail);
     });
     rating.setApplicationId(services_.identifiers.store);
@@ -59,14 +59,14 @@ void AppShell::init() {
 }
 
 void AppShell::handleKeys() {
-    engine::RatingService& rating = services_.rating;
+    RatingService& rating = services_.rating;
     debug(fmt::format("state: {}", nameOf(rating.state())));
     if (!rating.hasMetConditions()) return;
     if (rating.supportsInAppReview()) {
         // The store never tells how a review ended, so the prompt counts as put off.
         rating.requestInAppReview();
         rating.setLastPromptDate(std::chrono::system_clock::now());
-        rating.setState(engine::RatingService::State::Later);
+        rating.setState(RatingService::State::Later);
     } else {
         rating.showDialog();
     }
@@ -84,7 +84,7 @@ void AppShell::pauseGame1() {
 }
 
 void AppShell::showBanner() {
-    engine::AdService& ads = services_.ads;
+    AdService& ads = services_.ads;
     debug(fmt::format("Adverts supported: {}", ads.isSupported()));
     debug("Adverts version: " + ads.version());
     if (!ads.isSupported()) return;
@@ -113,7 +113,7 @@ void AppShell::ad_off() {
 
 void AppShell::ad_play() {
     if (!services_.ads.supportsInterstitials()) return;
-    engine::AdvertEvents events;
+    AdvertEvents events;
     events.onLoaded = [this] { guarded("", &AppShell::showInterstitial); };
     events.onError = [this](int code) { debug(fmt::format("Error{}", code)); };
     events.onLeftApplication = [this] {

@@ -39,8 +39,8 @@ private:
 
     engine::Clip& clip_;
     const Services& services_;
-    std::shared_ptr<engine::Advert> adView_;
-    std::shared_ptr<engine::Advert> interstitial_;
+    std::shared_ptr<Advert> adView_;
+    std::shared_ptr<Advert> interstitial_;
 };
 
 /// `pauseMc`: empty on frame 1; on frame 2 it covers the app until its button is clicked.

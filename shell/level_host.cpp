@@ -1,5 +1,7 @@
 #include "shell/level_host.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,6 +24,7 @@ bool hidesHomeButton(Clip& level) {
 
 void LevelHost::Game_fun() {
     menu_.stage().log().debug("Loading " + globals_.SelectedSWF);
+    menu_.stage().onFault(container_, [this](const std::exception& fault) { return leaveAfter(fault); });
     engine::loadPackage(container_, globals_.SelectedSWF,
                         {.onComplete = [this](auto level) { SwfComplete_fun(std::move(level)); },
                          .onError = [this](const std::string&) { Quit_fun(); },
@@ -35,7 +38,9 @@ void LevelHost::SwfProgress_fun(std::uint64_t loaded, std::uint64_t total) {
 }
 
 void LevelHost::SwfComplete_fun(std::shared_ptr<Clip> level) {
-    swfObj_ = container_.add(std::move(level));
+    // Known before its first scripts run, which may fail.
+    swfObj_ = *level;
+    container_.add(std::move(level));
     menu_.show("game");
     // The label that it follows changes only in an event, so it need not wake the game at rest on every frame.
     container_.afterEachEvent([this] { mainEvents(); });
@@ -51,6 +56,17 @@ void LevelHost::mainEvents() {
     if (homeBtn.isVisible() != wanted) homeBtn.setVisible(wanted);
 }
 
+bool LevelHost::leaveAfter(const std::exception& fault) {
+    Clip* level = swfObj_.get();
+    Clip* controller = level != nullptr ? level->find("gameMc") : nullptr;
+    const std::string scene = level == nullptr
+                                  ? "while it loaded"
+                                  : fmt::format("in \"{}\"", (controller != nullptr ? *controller : *level).label());
+    menu_.stage().log().problem(fmt::format("The level {} failed {}: {}", globals_.SelectedSWF, scene, fault.what()));
+    Quit_fun();
+    return true;
+}
+
 void LevelHost::Quit_fun() {
     menu_.stage().audio().stopAll();
     if (const Clip* level = swfObj_.get()) level->package().unload();
@@ -63,7 +79,7 @@ void HomeButton::onFrame(int /*frame*/) {
 
 void HomeButton::menuBtn() {
     clip_.disarm();
-    clip_.after(setUpDelay, [this] { clip_.parent()->child("ContainerMc").behaviour<LevelHost>()->Quit_fun(); });
+    clip_.after(setUpDelay, [this] { clip_.parent()->child("ContainerMc").behaviour<LevelHost>().Quit_fun(); });
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 
 #include "engine/clip.h"
@@ -10,7 +11,7 @@ namespace shell {
 
 /// The "init" and "game" pages: loads the chosen level, hosts it under the home button and unloads it. It is the
 /// behaviour of `ContainerMc`, so its load and its check of the labels end with the visit. It never calls into the
-/// level: all it knows of it are two frame labels.
+/// level: all it knows of it are two frame labels. A fault during the visit ends the visit, not the app.
 class LevelHost : public engine::Behaviour {
 public:
     LevelHost(engine::Clip& container, const Globals& globals)
@@ -25,6 +26,8 @@ private:
     void SwfProgress_fun(std::uint64_t loaded, std::uint64_t total);
     void SwfComplete_fun(std::shared_ptr<engine::Clip> level);
     void mainEvents();
+    /// Reports the fault with the level and its scene, and leaves as the home button does.
+    bool leaveAfter(const std::exception& fault);
 
     engine::Clip& container_;
     engine::Clip& menu_;

@@ -84,7 +84,7 @@ void MainMenu::enterInit() {
 void LoadingAnimation::onFrame(int frame) {
     if (frame != clip_.length()) return;
     clip_.stop();
-    globals_.MainStage.get()->behaviour<MainMenu>()->LoaderPageEnd();
+    globals_.MainStage.get()->behaviour<MainMenu>().LoaderPageEnd();
 }
 
 }  // namespace shell

@@ -14,7 +14,7 @@ namespace {
 
 class SharkIsland : public testing::Test, public support::LevelRig {
 protected:
-    SharkIsland() : LevelRig({}, "Publish/Cellarmoor - 01.cmpk") {}
+    SharkIsland() : LevelRig({}, support::levelPackage(1)) {}
 
     void SetUp() override {
         const auto found = std::ranges::find(levels::all(), "level1", &Level::name);

@@ -15,7 +15,7 @@ namespace {
 
 class WrenCottage : public testing::Test, public support::LevelRig {
 protected:
-    WrenCottage() : LevelRig({}, "Publish/Cellarmoor - 02.cmpk") {}
+    WrenCottage() : LevelRig({}, support::levelPackage(2)) {}
 
     void SetUp() override {
         const auto found = std::ranges::find(levels::all(), "level2", &Level::name);

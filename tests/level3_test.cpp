@@ -17,7 +17,7 @@ using testing::ElementsAre;
 
 class Hollowmere : public testing::Test, public support::LevelRig {
 protected:
-    Hollowmere() : LevelRig({}, "Publish/Cellarmoor - 03.cmpk") {}
+    Hollowmere() : LevelRig({}, support::levelPackage(3)) {}
 
     void SetUp() override {
         const auto found = std::ranges::find(levels::all(), "level3", &Level::name);

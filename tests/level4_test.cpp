@@ -14,7 +14,7 @@ namespace {
 
 class ColdCellars : public testing::Test, public support::LevelRig {
 protected:
-    ColdCellars() : LevelRig({}, "Publish/Cellarmoor - 04.cmpk") {}
+    ColdCellars() : LevelRig({}, support::levelPackage(4)) {}
 
     void SetUp() override {
         const auto found = std::ranges::find(levels::all(), "level4", &Level::name);

@@ -14,7 +14,7 @@ namespace {
 
 class DollmakersAttic : public testing::Test, public support::LevelRig {
 protected:
-    DollmakersAttic() : LevelRig({}, "Publish/Cellarmoor - 05.cmpk") {}
+    DollmakersAttic() : LevelRig({}, support::levelPackage(5)) {}
 
     void SetUp() override {
         const auto found = std::ranges::find(levels::all(), "level5", &Level::name);

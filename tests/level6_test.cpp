@@ -14,7 +14,7 @@ namespace {
 
 class OwlwickHouse : public testing::Test, public support::LevelRig {
 protected:
-    OwlwickHouse() : LevelRig({}, "Publish/Cellarmoor - 06.cmpk") {}
+    OwlwickHouse() : LevelRig({}, support::levelPackage(6)) {}
 
     void SetUp() override {
         const auto found = std::ranges::find(levels::all(), "level6", &Level::name);

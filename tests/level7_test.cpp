@@ -16,7 +16,7 @@ using testing::ElementsAre;
 
 class BrassKnight : public testing::Test, public support::LevelRig {
 protected:
-    BrassKnight() : LevelRig({}, "Publish/Cellarmoor - 07.cmpk") {}
+    BrassKnight() : LevelRig({}, support::levelPackage(7)) {}
 
     void SetUp() override {
         const auto found = std::ranges::find(levels::all(), "level7", &Level::name);

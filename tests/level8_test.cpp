@@ -17,7 +17,7 @@ using testing::ElementsAre;
 
 class Lighthouse : public testing::Test, public support::LevelRig {
 protected:
-    Lighthouse() : LevelRig({}, "Publish/Cellarmoor - 08.cmpk") {}
+    Lighthouse() : LevelRig({}, support::levelPackage(8)) {}
 
     void SetUp() override {
         const auto found = std::ranges::find(levels::all(), "level8", &Level::name);

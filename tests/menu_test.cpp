@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 #include "engine/draw_list.h"
+#include "engine/package_file.h"
+#include "levels/levels.h"
 #include "shell/catalogue.h"
 #include "tests/support/shell_rig.h"
 
@@ -15,19 +19,26 @@ using engine::Clip;
 using engine::Point;
 using support::ShellRig;
 using support::writeFile;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
 
-TEST(Catalogue, ShippedOneNamesTheEightLevels) {
-    const std::string text = support::readFile(CELLARMOOR_BUILD_DIR "/Publish/Product.xml");
+TEST(Catalogue, ShippedOneLeadsToEachLevelOfTheBuildInTurn) {
+    const std::filesystem::path publish = CELLARMOOR_BUILD_DIR "/Publish";
+    const std::string text = support::readFile(publish / "Product.xml");
     EXPECT_TRUE(text.starts_with("\xEF\xBB\xBF<?xml"));
-    const shell::Catalogue catalogue = shell::parseCatalogue(text);
-    ASSERT_EQ(catalogue.size(), 8U);
-    for (int n = 1; n <= 8; ++n) {
-        EXPECT_THAT(catalogue[n - 1], FieldsAre(fmt::format("Level {}", n), fmt::format("Thumb/{}.png", n),
-                                                fmt::format("Cellarmoor - 0{}.cmpk", n)));
+    std::vector<std::string> programs;
+    for (const shell::CatalogueEntry& row : shell::parseCatalogue(text)) {
+        EXPECT_FALSE(row.title.empty());
+        // A build of one level packs that one alone.
+        if (!std::filesystem::exists(publish / row.package)) continue;
+        EXPECT_TRUE(std::filesystem::exists(publish / row.thumbnail)) << row.thumbnail;
+        programs.push_back(engine::PackageFile(publish / row.package).readLibrary().program);
     }
+    std::vector<std::string> levels;
+    for (const runtime::Level& level : levels::all()) levels.push_back(level.name);
+    EXPECT_EQ(programs, levels);
 }
 
 TEST(Catalogue, TakesOnlyLayersOfLevelsAndReadsAbsentAttributesAsEmpty) {
@@ -197,6 +208,77 @@ TEST_F(Menu, ALevelThatFailsToLoadLeadsBackToAWorkingGrid) {
         tap(icon(2));
         EXPECT_EQ(menu().label(), "game");
     }
+}
+
+TEST_F(Menu, AFaultInTheHostedLevelEndsTheLevelAndLeavesItsRecordAsLastCommitted) {
+    struct Failing : engine::Behaviour {
+        void onFrame(int /*frame*/) override { throw std::runtime_error("the level broke"); }
+    };
+    const auto failIn = [](engine::Record& record) {
+        record.set("kept", false);
+        record.set("lost", true);
+        throw std::runtime_error("the level broke");
+    };
+    const struct {
+        const char* where;
+        std::function<void(Clip& controller, engine::Record& record)> fail;
+        const char* scene;
+    } cases[] = {
+        {"a timer", [&](Clip& controller, engine::Record& record) { controller.after(1ms, [&] { failIn(record); }); },
+         "main1"},
+        {"a click",
+         [&](Clip& controller, engine::Record& record) {
+             controller.on(engine::EventType::Click, "fail", [&](const engine::Event&) { failIn(record); });
+             tap(controller);
+         },
+         "main1"},
+        {"a frame's script",
+         [&](Clip& controller, engine::Record& record) {
+             controller.behave<Failing>();
+             stage().run([&] {
+                 record.set("lost", true);
+                 controller.show("end");
+             });
+         },
+         "end"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        machine.log = {};
+        launchToGrid();
+        tap(icon(1));
+        Clip& controller = level().child("gameMc");
+        engine::Record& record = level().package().record("abcd");
+        stage().run([&] {
+            controller.show("main1");
+            record.clear();
+            record.set("kept", true);
+        });
+        const std::weak_ptr<engine::Package> package = level().package().weak_from_this();
+
+        each.fail(controller, record);
+        wait(20ms);
+        ASSERT_EQ(menu().label(), "menu");
+        EXPECT_TRUE(package.expired());
+        EXPECT_THAT(machine.log.problems,
+                    ElementsAre(AllOf(HasSubstr("hosted.cmpk"), HasSubstr(fmt::format("\"{}\"", each.scene)),
+                                      HasSubstr("the level broke"))));
+        const engine::Record::Values committed{{"kept", true}};
+        EXPECT_EQ(engine::Records(machine.dataDir, machine.log).open("hosted.cmpk", "abcd").values(), committed);
+        tap(icon(1));
+        EXPECT_EQ(menu().label(), "game");
+    }
+}
+
+TEST_F(Menu, AFaultOfTheShellStillEndsTheAppOnceTheLevelIsLeft) {
+    launchToGrid();
+    tap(icon(1));
+    stage().run([&] { level().child("gameMc").show("main1"); });
+    wait(20ms);
+    tap(menu().child("homeBtn"));
+    ASSERT_EQ(menu().label(), "menu");
+    stage().run([&] { menu().after(1ms, [] { throw std::runtime_error("the menu broke"); }); });
+    EXPECT_THROW(wait(20ms), std::runtime_error);
 }
 
 TEST_F(Menu, ThePercentageBarFollowsTheLoad) {

@@ -2,12 +2,15 @@
 
 #include "tools/player/player.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "runtime/saved_game.h"
 #include "tests/support/test_device.h"
 #include "tools/player/checks.h"
 #include "tools/player/console.h"
@@ -16,6 +19,7 @@
 namespace player {
 namespace {
 
+using runtime::saved::slotKey;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -98,17 +102,18 @@ TEST_F(PlayerTest, ScrollingBringsAStrayItemHomeAndDragScrollsBackToIt) {
 
 TEST_F(PlayerTest, InvariantsNoticeADamagedInventory) {
     ASSERT_EQ(errorOf(game, "goto zoom4; take 1; expect consistent"), "");
-    engine::Record& record = game.session.stage().records().open(game.navigator.packageOf(1), "abcd");
+    engine::Record& record =
+        game.session.stage().records().open(game.navigator.packageOf(1), runtime::saved::recordName);
     const auto errorWith = [&](const std::string& key, const engine::Value& damage, const engine::Value& repair) {
         record.set(key, damage);
         std::string error = errorOf(game, "expect consistent");
         record.set(key, repair);
         return error;
     };
-    const engine::Value digger = record.values().at("inven1");
-    EXPECT_THAT(errorWith("inven2", digger, engine::List{}), HasSubstr("held 2 times"));
-    EXPECT_THAT(errorWith("inven3", digger, engine::List{}), HasSubstr("gap"));
-    EXPECT_THAT(errorWith("inven1", engine::List{}, digger), HasSubstr("1 Digger is lost"));
+    const engine::Value digger = record.values().at(slotKey(1));
+    EXPECT_THAT(errorWith(slotKey(2), digger, engine::List{}), HasSubstr("held 2 times"));
+    EXPECT_THAT(errorWith(slotKey(3), digger, engine::List{}), HasSubstr("gap"));
+    EXPECT_THAT(errorWith(slotKey(1), engine::List{}, digger), HasSubstr("1 Digger is lost"));
 
     // One filled place accounts for one bug, whichever it is, but not for two.
     record.set("bug_hitted1", true);
@@ -178,6 +183,22 @@ TEST_F(PlayerTest, ScriptEndsAtItsFirstFailureAndABlindConsoleRefusesNames) {
     console.blindfold();
     EXPECT_NE(console.answer(splitWords("look")).error, "");
     EXPECT_EQ(console.answer(splitWords("wait 10")).error, "");
+}
+
+TEST(PlayerMenu, OpensALevelOnAnyPageOfTheGrid) {
+    const support::TempDir publish;
+    std::filesystem::copy(publishDir, publish.path(), std::filesystem::copy_options::recursive);
+    std::string rows;
+    for (int row = 1; row <= 17; ++row) {
+        rows += fmt::format(R"(<Layer Title="Row {0}" Thumb="Thumb/1.png" pathSWF="row{0}.cmpk"/>)", row);
+    }
+    support::writeFile(publish.path() / "Product.xml", "<Product><Level>" + rows + "</Level></Product>");
+    const std::filesystem::path level1 = publishDir / Player({.publish = publishDir}).navigator.packageOf(1);
+    if (!std::filesystem::exists(level1)) GTEST_SKIP() << "level 1 is not built";
+    for (const int row : {9, 17, 2}) std::filesystem::copy(level1, publish.path() / fmt::format("row{}.cmpk", row));
+
+    Player game{{.publish = publish.path()}};
+    EXPECT_EQ(errorOf(game, "open 9; open 17; open 2"), "");
 }
 
 }  // namespace

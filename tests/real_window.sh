@@ -24,6 +24,8 @@ menu='wait 3000'
 holding='open 1;play;goto zoom4;take 1'
 continue_btn=$(locate continue_btn "$menu")
 icon=$(locate Btn "$menu;tap continue_btn")
+# The package of the catalogue's first row, which that icon opens.
+first=$(sed -n 's/.*pathSWF="\([^"]*\)".*/\1/p' "$build/Publish/Product.xml" | head -n 1)
 playbtn=$(locate playbtn 'open 1')
 continuebtn=$(locate continuebtn "$holding;open 1")
 backbtn=$(locate backbtn 'open 1;tap playbtn')
@@ -68,7 +70,7 @@ open_level() {
     # Without a window manager nobody else gives the window the keyboard.
     xdotool search --onlyvisible --name Cellarmoor windowfocus --sync
     click "$continue_btn"
-    repeat 'click "$icon"' 'logged "Loading Cellarmoor - 01"'
+    repeat 'click "$icon"' 'logged "Loading $first"'
 }
 
 quit() {

@@ -10,6 +10,8 @@ namespace {
 using namespace std::chrono_literals;
 using engine::Point;
 using runtime::Items;
+using runtime::saved::slotCount;
+using runtime::saved::slotKey;
 using support::slotEntry;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -196,14 +198,14 @@ TEST_F(Pages, UnsoundFlagsValuesAndSlotsAreDroppedAndTheRestIsKept) {
             .values = {{"open1", 1},
                        {"weight1", 3},
                        {"weight2", 2},
-                       {"inven1", slotEntry(99)},
-                       {"inven2", slotEntry(Gem)},
-                       {"inven3", slotEntry(Gem)},
-                       {"inven4", engine::List{true, true, 1}},
-                       {"inven5", "i2"},
-                       {"inven6", engine::List{true, true, "2", "i2"}},
-                       {"inven7", slotEntry(0)},
-                       {"inven49", slotEntry(Red)}}});
+                       {slotKey(1), slotEntry(99)},
+                       {slotKey(2), slotEntry(Gem)},
+                       {slotKey(3), slotEntry(Gem)},
+                       {slotKey(4), engine::List{true, true, 1}},
+                       {slotKey(5), "i2"},
+                       {slotKey(6), engine::List{true, true, "2", "i2"}},
+                       {slotKey(7), slotEntry(0)},
+                       {slotKey(slotCount), slotEntry(Red)}}});
     EXPECT_EQ(shown(), (Items{Gem, Red}));
     EXPECT_EQ(held(), (Items{Gem, Red}));
     EXPECT_TRUE(recorded("gemTaken")) << "or it could be taken twice";

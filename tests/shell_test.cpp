@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 
-const engine::Identifiers accounts{"publisher", "banner", "interstitial", "org.example.cellarmoor"};
+const shell::Identifiers accounts{"publisher", "banner", "interstitial", "org.example.cellarmoor"};
 
 class Shell : public testing::Test, public support::ShellRig {
 protected:
@@ -166,21 +166,21 @@ TEST_F(Shell, GoesOnWithoutItsMenuButNotWithoutItself) {
 }
 
 /// A network whose every request throws.
-struct BrokenAds : engine::AdService {
+struct BrokenAds : shell::AdService {
     bool isSupported() const override { return true; }
     bool supportsInterstitials() const override { return true; }
     std::string version() const override { return "0"; }
     void initialise(const std::string&) override {}
-    std::shared_ptr<engine::Advert> createBanner(const std::string&, engine::AdvertEvents) override {
+    std::shared_ptr<shell::Advert> createBanner(const std::string&, shell::AdvertEvents) override {
         throw std::runtime_error("no banner");
     }
-    std::shared_ptr<engine::Advert> createInterstitial(const std::string&, engine::AdvertEvents) override {
+    std::shared_ptr<shell::Advert> createInterstitial(const std::string&, shell::AdvertEvents) override {
         throw std::runtime_error("no interstitial");
     }
 };
 
 /// A store that reviews in the app, which the local service cannot, and that fails while it is set up.
-struct ReviewingStore : engine::RatingService {
+struct ReviewingStore : shell::RatingService {
     bool isSupported() const override { return true; }
     std::string version() const override { return "0"; }
     std::string installer() const override { return "store"; }

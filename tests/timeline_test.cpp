@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
+#include "engine/scrollbar.h"
 #include "tests/support/hand_made.h"
 
 namespace engine {
@@ -192,6 +195,46 @@ TEST_F(Lifetime, AnUnloadFromItsOwnTimerEndsAllThatThePackageOwns) {
     EXPECT_EQ(stage.scheduler().nextDeadline(), std::nullopt);
     EXPECT_THAT(machine.audio.released, testing::ElementsAre(&package));
     EXPECT_THAT(machine.audio.names, testing::IsEmpty());
+}
+
+TEST_F(Lifetime, ReachingABehaviourThatAClipLacksNamesTheClipAndTheKind) {
+    scripts["Door"] = [](Clip&, int) {};
+    const auto door = define({.className = "Door", .children = {area("knob", {0, 0, 9, 9})}});
+    Clip& root = open({.children = {{.name = "door", .content = door}}});
+    for (const char* path : {"door", "door.knob"}) {
+        EXPECT_THAT([&] { root.child(path).behaviour<Scrollbar>(); },
+                    testing::ThrowsMessage<std::logic_error>(
+                        testing::AllOf(testing::HasSubstr(path), testing::HasSubstr("engine::Scrollbar"))));
+    }
+}
+
+TEST_F(Lifetime, AFaultUndoesItsEventsWritesAndGoesToTheNewestLivingHandlerThatTakesIt) {
+    Clip& root = open({.children = {area("box", {0, 0, 9, 9})}});
+    Record& record = stage.records().open("hand-made.cmpk", "abcd");
+    stage.run([&] { record.set("kept", true); });
+    const auto handler = [this](std::string name, bool takes) {
+        return [this, name, takes](const std::exception& fault) {
+            seen.push_back(name + ":" + fault.what());
+            return takes;
+        };
+    };
+    stage.onFault(root, handler("taker", true));
+    stage.onFault(root.child("box"), handler("gone", true));
+    stage.onFault(root, handler("decliner", false));
+    stage.run([&] { root.child("box").remove(); });
+    const auto failing = [&] {
+        record.set("kept", false);
+        record.set("lost", true);
+        throw std::runtime_error("broke");
+    };
+
+    stage.run(failing);
+    EXPECT_EQ(takeSeen(), "decliner:broke taker:broke");
+    EXPECT_EQ(record.values(), (Record::Values{{"kept", true}}));
+    EXPECT_EQ(Records(machine.dataDir, machine.log).open("hand-made.cmpk", "abcd").values(), record.values());
+
+    stage.run([&] { root.remove(); });
+    EXPECT_THROW(stage.run(failing), std::runtime_error);
 }
 
 using Clock = support::HandMade;

@@ -52,7 +52,7 @@ std::vector<OneOff> bulbSwitches() {
         const auto drive = [bulb = circuit.bulb](engine::Clip& toggle, bool on, bool clicked) {
             engine::Clip& panel = *toggle.parent();
             panel.child(bulb).show(on ? lit : dark);
-            if (clicked) bulbfun(*panel.behaviour<Mechanism>());
+            if (clicked) bulbfun(panel.behaviour<Mechanism>());
         };
         switches.push_back(ToggleSwitch{.symbol = circuit.symbol, .on = circuit.on, .off = circuit.off, .onState = drive});
     }

@@ -44,7 +44,7 @@ void armSlots(Mechanism& board) {
 }
 
 void endPull(Mechanism& slot) {
-    FinFun1(*slot.game().clip().child("phit1").behaviour<Mechanism>());
+    FinFun1(slot.game().clip().child("phit1").behaviour<Mechanism>());
 }
 
 Chain leverSlot(const std::string& symbol) {

@@ -8,6 +8,7 @@
 
 #include "engine/package_file.h"
 #include "runtime/level_program.h"
+#include "shell/catalogue.h"
 
 namespace support {
 
@@ -16,7 +17,7 @@ using engine::Clip;
 
 namespace {
 
-constexpr int slots = runtime::Inventory::inventaryitemcount;
+constexpr int slots = runtime::saved::slotCount;
 
 Clip* search(Clip& holder, std::string_view name) {
     if (Clip* own = holder.find(name)) return own;
@@ -28,8 +29,10 @@ Clip* search(Clip& holder, std::string_view name) {
 
 }  // namespace
 
-engine::List slotEntry(runtime::Item item) {
-    return {true, true, std::int64_t{item}, fmt::format("i{}", item)};
+std::string levelPackage(int number) {
+    const std::filesystem::path publish = std::filesystem::path(CELLARMOOR_BUILD_DIR) / "Publish";
+    const shell::Catalogue catalogue = shell::parseCatalogue(readFile(publish / "Product.xml"));
+    return "Publish/" + catalogue.at(number - 1).package;
 }
 
 LevelRig::LevelRig(runtime::Level tables, std::string package)
@@ -66,7 +69,7 @@ void LevelRig::resume(const Game& game) {
         saved.set("labelname", game.scene);
         int number = 0;
         for (const runtime::Item item : game.items) {
-            saved.set(fmt::format("inven{}", ++number), slotEntry(item));
+            saved.set(runtime::saved::slotKey(++number), slotEntry(item));
             saved.set(level.item(item)->taken, true);
         }
         for (const runtime::Flag& flag : game.flags) saved.set(flag, true);
@@ -85,7 +88,7 @@ void LevelRig::newGame() {
 engine::Record::Values LevelRig::onDisk() {
     const TempDir copy;
     std::filesystem::copy(machine.dataDir, copy.path(), std::filesystem::copy_options::recursive);
-    return engine::Records(copy.path(), machine.log).open(package_, "abcd").values();
+    return engine::Records(copy.path(), machine.log).open(package_, runtime::saved::recordName).values();
 }
 
 Clip& LevelRig::at(std::string_view path) {
@@ -116,9 +119,8 @@ runtime::Items LevelRig::shown() {
 
 runtime::Items LevelRig::held() {
     runtime::Items items;
-    for (const std::string& key : runtime::numbered("inven", slots)) {
-        const engine::List entry = record().get<engine::List>(key).value();
-        items.push_back(entry.empty() ? 0 : static_cast<runtime::Item>(std::get<std::int64_t>(entry.at(2))));
+    for (int slot = 1; slot <= slots; ++slot) {
+        items.push_back(runtime::saved::itemOf(record().get<engine::List>(runtime::saved::slotKey(slot)).value()));
     }
     while (!items.empty() && items.back() == 0) items.pop_back();
     return items;

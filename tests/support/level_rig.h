@@ -8,6 +8,7 @@
 
 #include "engine/stage.h"
 #include "runtime/game_mc.h"
+#include "runtime/saved_game.h"
 #include "tests/support/test_device.h"
 
 namespace support {
@@ -38,8 +39,8 @@ public:
 
     engine::Stage& stage() { return *stage_; }
     engine::Clip& controller() { return stage().root().children().at(0)->child("gameMc"); }
-    runtime::Data& data() { return controller().behaviour<runtime::GameMc>()->data(); }
-    engine::Record& record() { return stage().records().open(package_, "abcd"); }
+    runtime::Data& data() { return controller().behaviour<runtime::GameMc>().data(); }
+    engine::Record& record() { return stage().records().open(package_, runtime::saved::recordName); }
     /// What a kill at this very moment would leave.
     engine::Record::Values onDisk();
     bool recorded(const runtime::Flag& flag) { return record().get<bool>(flag).value_or(false); }
@@ -81,7 +82,8 @@ private:
     std::optional<engine::Stage> stage_;
 };
 
-/// The record's entry for a slot that holds an item.
-engine::List slotEntry(runtime::Item item);
+using runtime::saved::slotEntry;
+/// The package of the level in that row of the built catalogue, relative to the build folder.
+std::string levelPackage(int number);
 
 }  // namespace support

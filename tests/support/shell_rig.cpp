@@ -29,12 +29,12 @@ void ShellRig::writeCatalogue(int rows) const {
     writeFile(machine.publishDir / "Product.xml", "<Product><Level>" + layers + "</Level></Product>");
 }
 
-void ShellRig::launch(const engine::Identifiers& identifiers) {
+void ShellRig::launch(const shell::Identifiers& identifiers) {
     app_.emplace(machine.device(), identifiers, [this] { return today; });
     wait(2100ms);
 }
 
-void ShellRig::launchToGrid(const engine::Identifiers& identifiers) {
+void ShellRig::launchToGrid(const shell::Identifiers& identifiers) {
     launch(identifiers);
     tap(menu().child("continue_btn"));
 }

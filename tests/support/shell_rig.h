@@ -18,8 +18,8 @@ public:
 
     void writeCatalogue(int rows) const;
     /// Starts the app, ending any earlier run, and waits until the loading animation would be over.
-    void launch(const engine::Identifiers& identifiers = {});
-    void launchToGrid(const engine::Identifiers& identifiers = {});
+    void launch(const shell::Identifiers& identifiers = {});
+    void launchToGrid(const shell::Identifiers& identifiers = {});
 
     engine::Stage& stage() { return app_->stage(); }
     engine::Clip& shell() { return *stage().root().children().at(0); }

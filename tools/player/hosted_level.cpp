@@ -4,14 +4,12 @@
 
 #include "levels/levels.h"
 #include "runtime/game_mc.h"
+#include "runtime/saved_game.h"
 #include "tools/player/errors.h"
 #include "tools/player/words.h"
 
 namespace player {
 namespace {
-
-constexpr int slotCount = 49;
-constexpr std::size_t itemPosition = 2;
 
 Clip* loadedInto(Clip* container) {
     return container != nullptr && !container->children().empty() ? container->children().back().get() : nullptr;
@@ -53,8 +51,7 @@ bool isLocked(const engine::Stage& stage) {
 bool isUnderway(const engine::Stage& stage) {
     const Clip* controller = findController(stage);
     if (controller == nullptr) return false;
-    const auto* game = controller->behaviour<runtime::GameMc>();
-    return !controller->childrenTakeInput() || (game != nullptr && game->awaitsFollowUp());
+    return !controller->childrenTakeInput() || controller->behaviour<runtime::GameMc>().awaitsFollowUp();
 }
 
 std::string whereabouts(engine::Stage& stage) {
@@ -70,7 +67,7 @@ std::string whereabouts(engine::Stage& stage) {
 }
 
 const engine::Record& recordOf(engine::Stage& stage, const std::string& package) {
-    return stage.records().open(package, "abcd");
+    return stage.records().open(package, runtime::saved::recordName);
 }
 
 bool accepts(const runtime::DropRule& rule, Item item) {
@@ -119,13 +116,10 @@ bool HostedLevel::isUnrecorded(std::string_view flag) const {
 }
 
 std::vector<Item> HostedLevel::slots() const {
-    std::vector<Item> items(slotCount);
-    for (int slot = 1; slot <= slotCount; ++slot) {
-        const auto entry = record_.get<engine::List>("inven" + std::to_string(slot));
-        if (!entry || entry->size() <= itemPosition) continue;
-        if (const auto* item = std::get_if<std::int64_t>(&(*entry)[itemPosition])) {
-            items[slot - 1] = static_cast<Item>(*item);
-        }
+    std::vector<Item> items;
+    for (int slot = 1; slot <= runtime::saved::slotCount; ++slot) {
+        items.push_back(
+            runtime::saved::itemOf(record_.get<engine::List>(runtime::saved::slotKey(slot)).value_or(engine::List{})));
     }
     return items;
 }

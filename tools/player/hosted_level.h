@@ -53,7 +53,7 @@ public:
     void requireKnown(std::string_view condition) const;
     bool isUnrecorded(std::string_view flag) const;
 
-    /// The item in each of the 49 slots according to the record; 0 for a free one.
+    /// The item in each slot according to the record, from the top; 0 for a free one.
     std::vector<Item> slots() const;
     runtime::Items held() const;
     bool holdsItem(Item item) const;

@@ -121,9 +121,25 @@ void Navigator::open(int level) {
         hand_.tap("continue_btn");
         hand_.settle();
     }
-    hand_.tap(fmt::format("level{}.Btn", level));
+    const std::string icon = fmt::format("level{}.Btn", level);
+    turnToIcon(icon);
+    hand_.tap(icon);
     hand_.settle();
     if (!isHosted(level)) fail("{} does not open: {}", package, lastLogLineAbout(session_, package));
+}
+
+void Navigator::turnToIcon(const std::string& icon) {
+    // Far more pages than a catalogue has, in case the arrows stop answering.
+    constexpr int mostTurns = 100;
+    for (int turn = 0; turn < mostTurns; ++turn) {
+        const std::vector<Clip*> found = search(session_.stage().root(), icon);
+        if (found.empty()) return;
+        const engine::Rect bounds = found.front()->stageBounds();
+        if (bounds.left >= 0 && bounds.right() <= engine::stageRect.width) return;
+        // The arrows are named for the way they move the strip.
+        hand_.tap(bounds.left < 0 ? "right_btn" : "left_btn");
+        hand_.settle();
+    }
 }
 
 void Navigator::play() {

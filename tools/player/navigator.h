@@ -38,6 +38,8 @@ private:
     bool dismissOverlay();
     void returnStrayItems();
     void enterGame();
+    /// Pages the menu's grid until the icon is on the stage.
+    void turnToIcon(const std::string& icon);
     void openWindow(const std::string& label);
     void travel(const std::string& label);
     /// Takes a way, or says why not.

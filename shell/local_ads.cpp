@@ -1,16 +1,16 @@
-#include "platform/local_ads.h"
+#include "shell/local_ads.h"
 
 #include <utility>
 
-namespace platform {
+namespace shell {
 
 using engine::Clip;
 using engine::EventType;
 
 /// What both kinds of advert share: a load that is answered in a later event, as a network's would be.
-class LocalAds::HouseAdvert : public engine::Advert, public std::enable_shared_from_this<HouseAdvert> {
+class LocalAds::HouseAdvert : public Advert, public std::enable_shared_from_this<HouseAdvert> {
 public:
-    HouseAdvert(LocalAds& service, std::string unit, engine::AdvertEvents events)
+    HouseAdvert(LocalAds& service, std::string unit, AdvertEvents events)
         : service_(service), unit_(std::move(unit)), events_(std::move(events)) {}
 
     void load() override {
@@ -41,7 +41,7 @@ private:
 
     LocalAds& service_;
     std::string unit_;
-    engine::AdvertEvents events_;
+    AdvertEvents events_;
     bool loaded_ = false;
 };
 
@@ -89,12 +89,12 @@ public:
 LocalAds::LocalAds(engine::Stage& stage, ShowView showView, bool supported)
     : stage_(stage), showView_(std::move(showView)), supported_(supported) {}
 
-std::shared_ptr<engine::Advert> LocalAds::createBanner(const std::string& unit, engine::AdvertEvents events) {
+std::shared_ptr<Advert> LocalAds::createBanner(const std::string& unit, AdvertEvents events) {
     return std::make_shared<Banner>(*this, unit, std::move(events));
 }
 
-std::shared_ptr<engine::Advert> LocalAds::createInterstitial(const std::string& unit, engine::AdvertEvents events) {
+std::shared_ptr<Advert> LocalAds::createInterstitial(const std::string& unit, AdvertEvents events) {
     return std::make_shared<Interstitial>(*this, unit, std::move(events));
 }
 
-}  // namespace platform
+}  // namespace shell

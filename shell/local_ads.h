@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "engine/services.h"
 #include "engine/stage.h"
-#include "platform/local_view.h"
+#include "shell/local_view.h"
+#include "shell/services.h"
 
-namespace platform {
+namespace shell {
 
 /// An advertising service that needs no network: it serves a house banner and a house interstitial.
-class LocalAds : public engine::AdService {
+class LocalAds : public AdService {
 public:
     /// The codes with which a load fails.
     enum Error { NotInitialised = 1, NoUnit = 2 };
@@ -21,8 +21,8 @@ public:
     bool supportsInterstitials() const override { return supported_; }
     std::string version() const override { return "local 1.0"; }
     void initialise(const std::string& publisher) override { initialised_ = !publisher.empty(); }
-    std::shared_ptr<engine::Advert> createBanner(const std::string& unit, engine::AdvertEvents events) override;
-    std::shared_ptr<engine::Advert> createInterstitial(const std::string& unit, engine::AdvertEvents events) override;
+    std::shared_ptr<Advert> createBanner(const std::string& unit, AdvertEvents events) override;
+    std::shared_ptr<Advert> createInterstitial(const std::string& unit, AdvertEvents events) override;
 
 private:
     class HouseAdvert;
@@ -36,4 +36,4 @@ private:
     engine::ClipRef interstitialView_;
 };
 
-}  // namespace platform
+}  // namespace shell

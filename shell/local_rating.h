@@ -4,18 +4,18 @@
 #include <functional>
 #include <string>
 
-#include "engine/services.h"
 #include "engine/stage.h"
-#include "platform/local_view.h"
+#include "shell/local_view.h"
+#include "shell/services.h"
 
-namespace platform {
+namespace shell {
 
 /// Gives the date and time of day. The stage's clock will not do, since it starts at zero with every run.
 using Calendar = std::function<std::chrono::system_clock::time_point()>;
 
 /// A rating service that needs no store. It counts launches and days in a record of its own and asks with its
 /// own dialog. After "later" the days count anew from that prompt; after "rate" or "no thanks" it never asks again.
-class LocalRating : public engine::RatingService {
+class LocalRating : public RatingService {
 public:
     LocalRating(engine::Stage& stage, ShowView showView, bool supported, Calendar calendar);
 
@@ -56,4 +56,4 @@ private:
     engine::Action afterDialog_;
 };
 
-}  // namespace platform
+}  // namespace shell

@@ -1,9 +1,9 @@
-#include "platform/local_rating.h"
+#include "shell/local_rating.h"
 
 #include <cstdint>
 #include <utility>
 
-namespace platform {
+namespace shell {
 namespace {
 
 constexpr std::int64_t secondsPerDay = std::chrono::seconds{std::chrono::days{1}}.count();
@@ -98,4 +98,4 @@ void LocalRating::notify(const Event& event) const {
     if (listener_) listener_(event);
 }
 
-}  // namespace platform
+}  // namespace shell

@@ -8,7 +8,7 @@
 
 // The outside services that the shell runs. Any of their calls may throw, and none is needed to play.
 
-namespace engine {
+namespace shell {
 
 /// The app's accounts with the advertising network and the store.
 struct Identifiers {
@@ -104,4 +104,4 @@ constexpr std::string_view nameOf(RatingService::State state) {
     return "unasked";
 }
 
-}  // namespace engine
+}  // namespace shell
