@@ -1,5 +1,7 @@
 // The kinds of level symbol, and the check that art and tables agree.
 
+#include <fmt/format.h>
+
 #include "engine/package_file.h"
 #include "runtime/art_check.h"
 #include "runtime/kinds.h"
@@ -179,6 +181,7 @@ TEST_F(ArtCheck, NamesEachMismatchBetweenTablesAndArt) {
     EXPECT_THAT(checkArt(level, library), IsEmpty());
 
     const auto with = [](const Chain& chain) { return [chain](Level& l) { l.symbols.push_back(chain); }; };
+    const auto cabinet = [](Level& l) -> Chain& { return *std::ranges::find(l.symbols, "Cabinet", &Chain::symbol); };
     const std::pair<std::function<void(Level&)>, const char*> cases[] = {
         {with(TakeClip{"Ghost", Key}), "workshop: the art has no class Ghost"},
         {with(Target{"Log1", "cut1", lockedUntil(12)}), "Log1: has 10 frames, not 12"},
@@ -193,12 +196,33 @@ TEST_F(ArtCheck, NamesEachMismatchBetweenTablesAndArt) {
         {[](Level& l) { l.dropRules[0].playFrom = "a7"; }, "Door: no label a7"},
         {[](Level& l) { l.items[0].item = 2; }, "GameMc: item 2 stands out of order"},
         {[](Level& l) { l.dropRules.back().followUp = {}; }, "GameMc: a rule in zoom12 would play the controller"},
+        {[](Level& l) { l.dropRules[0].state = onFrames(1, 11); }, "Door: has no frames 1 to 11"},
+        {[&](Level& l) { cabinet(l).steps[1].segment = lockedUntil(9, 6); },
+         "Cabinet: step 2 stops on frame 9, which has no label"},
+        {[&](Level& l) { cabinet(l).steps[1].segment = {.stop = 4}; },
+         "Cabinet: step 2 stops on frame 4, before frame 5 that it waits on"},
+        {[&](Level& l) { cabinet(l).steps[1].segment = lockedUntil(10, 7); },
+         "Cabinet: step 2 locks on frame 7, which the art does not mark"},
+        {[&](Level& l) { cabinet(l).steps[1].segment.unlock = 8; },
+         "Cabinet: step 2 unlocks on frame 8, which the art does not mark"},
+        {[&](Level& l) { cabinet(l).steps[1].idlesUntil = 12; },
+         "Cabinet: step 2 idles until frame 12, outside frames 5 to 10"},
+        {[&](Level& l) { cabinet(l).cues = {{.frame = 7}}; },
+         "Cabinet: a cue on frame 7, which neither the steps nor the art mark"},
     };
     for (const auto& [spoil, message] : cases) {
         Level spoilt = level;
         spoil(spoilt);
         EXPECT_THAT(checkArt(spoilt, library), ElementsAre(testing::EndsWith(message)));
     }
+}
+
+TEST_F(ArtCheck, AMismatchOfAStepNamesTheLineOfItsTable) {
+    Level spoilt = level;
+    const int line = __LINE__ + 1;
+    spoilt.symbols.push_back(runtime::Target{"Log1", "cut1", runtime::lockedUntil(12)});
+    EXPECT_THAT(checkArt(spoilt, readLibrary()),
+                ElementsAre(testing::StartsWith(fmt::format("{}:{}: ", __FILE__, line))));
 }
 
 TEST_F(ArtCheck, AMismatchStopsTheLoadAndNamesTheSourceLine) {
