@@ -248,9 +248,19 @@ private:
             items(target, place.items);
             if (rule.value == 0) {
                 flags(target, {place.flag});
-            } else if (std::ranges::count(level_.values, place.flag, &ValueRow::name) == 0) {
-                report(target, "the level has no value {}", place.flag);
+            } else {
+                checkValue(target, place.flag, rule.value);
             }
+        }
+    }
+
+    /// A number that the record would not take back counts as the initial one when a game is continued.
+    void checkValue(const Symbol& where, const std::string& name, int number) {
+        const auto row = std::ranges::find(level_.values, name, &ValueRow::name);
+        if (row == level_.values.end()) {
+            report(where, "the level has no value {}", name);
+        } else if (std::ranges::count(row->allowed, number) == 0) {
+            report(where, "{} would be set to {}, which its allowed numbers lack", name, number);
         }
     }
 

@@ -56,7 +56,12 @@ bool Data::isInitial(std::string_view name) const {
 }
 
 void Data::setValue(const std::string& name, int number) {
-    lookUp(values_, name).number = number;
+    ValueState& state = lookUp(values_, name);
+    // The record would give any other number back as the initial one.
+    if (number != state.row->initial && std::ranges::count(state.row->allowed, number) == 0) {
+        throw std::logic_error(fmt::format("The value {} does not allow {}", name, number));
+    }
+    state.number = number;
     record_.set(name, std::int64_t{number});
 }
 

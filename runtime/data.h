@@ -14,7 +14,8 @@ namespace runtime {
 /// The state of one load of a level: its flags, the seconds played, the scene to enter, the sound settings and
 /// the input lock. Whatever is to outlast the visit is written to the record as it changes.
 ///
-/// Naming a flag or value that the level does not have is a mistake in the code, and throws.
+/// Naming a flag or value that the level does not have is a mistake in the code, and throws; so is setting a value
+/// to a number that its row does not allow.
 class Data {
 public:
     /// `onChange` is told whenever a flag may have changed.

@@ -213,6 +213,12 @@ TEST_F(Pages, UnsoundFlagsValuesAndSlotsAreDroppedAndTheRestIsKept) {
     EXPECT_EQ(data().value("weight2"), 2);
 }
 
+TEST_F(Pages, AValueTakesNoNumberThatTheRecordWouldGiveBackAsAnother) {
+    resume({});
+    EXPECT_THROW(data().setValue("weight1", 3), std::logic_error);
+    EXPECT_EQ(data().value("weight1"), 0);
+}
+
 TEST_F(Pages, TheClockCountsAndRecordsSecondsExceptWhilePaused) {
     newGame();
     wait(999ms);

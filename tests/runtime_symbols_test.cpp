@@ -197,6 +197,7 @@ TEST_F(ArtCheck, NamesEachMismatchBetweenTablesAndArt) {
         {[](Level& l) { l.items[0].item = 2; }, "GameMc: item 2 stands out of order"},
         {[](Level& l) { l.dropRules.back().followUp = {}; }, "GameMc: a rule in zoom12 would play the controller"},
         {[](Level& l) { l.dropRules[0].state = onFrames(1, 11); }, "Door: has no frames 1 to 11"},
+        {[](Level& l) { l.values[0].allowed = {1}; }, "weight1 would be set to 2, which its allowed numbers lack"},
         {[&](Level& l) { cabinet(l).steps[1].segment = lockedUntil(9, 6); },
          "Cabinet: step 2 stops on frame 9, which has no label"},
         {[&](Level& l) { cabinet(l).steps[1].segment = {.stop = 4}; },
