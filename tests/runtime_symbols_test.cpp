@@ -5,12 +5,14 @@
 #include "engine/package_file.h"
 #include "runtime/art_check.h"
 #include "runtime/kinds.h"
+#include "runtime/mechanism.h"
 #include "tests/support/workshop.h"
 
 namespace workshop {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using runtime::Items;
 using runtime::Level;
 using testing::ElementsAre;
@@ -148,7 +150,7 @@ TEST_F(Symbols, OrderButtonsFlashUnlessTheyWaitForTheirGate) {
 TEST_F(Symbols, APressBeyondTheEndOfTheSequenceIsWrong) {
     resume({"zoom9"});
     tapEach({"Bells.S1", "Bells.S2"});
-    stage().run([this] { data().set("clue1"); });
+    stage().run([this] { data().set("clue1"sv); });
     tapEach({"Bells.S1", "Bells.S2"});
     EXPECT_FALSE(recorded("solved4"));
     tapEach({"Bells.S1", "Bells.S2"});
@@ -225,6 +227,23 @@ TEST_F(ArtCheck, AMismatchOfAStepNamesTheLineOfItsTable) {
     EXPECT_THAT(checkArt(spoilt, readLibrary()),
                 ElementsAre(testing::StartsWith(fmt::format("{}:{}: ", __FILE__, line))));
 }
+
+// A level's code names flags, values, fields and the children of its steps by constants that its tables list too.
+template <typename Name>
+concept NamesStateAndChildren = requires(runtime::Data& data, runtime::GameMc& game, runtime::Mechanism& symbol,
+                                         Name name) {
+    data.set(name);
+    data.isSet(name);
+    data.value(name);
+    data.isInitial(name);
+    data.setValue(name, 1);
+    game.field(name);
+    symbol.child(name);
+    symbol.onClick(name, [] {});
+    symbol.onPress(name, [] {});
+};
+static_assert(NamesStateAndChildren<std::string_view> && NamesStateAndChildren<const std::string&>);
+static_assert(!NamesStateAndChildren<const char*>, "a string literal names nothing that the build can check");
 
 TEST_F(ArtCheck, AMismatchStopsTheLoadAndNamesTheSourceLine) {
     level.dropRules[0].hit = "xhit";
