@@ -31,6 +31,7 @@ public:
     bool isInitial(std::string_view name) const;
     void setValue(std::string_view name, int number);
 
+    // A string literal names nothing that the build can check: use the level's constant.
     bool isSet(const char* literal) const = delete;
     void set(const char* literal, bool on = true) = delete;
     int value(const char* literal) const = delete;

@@ -20,7 +20,7 @@ public:
     /// A child that a step needs. Code names it by the Need, or builds the name as the needs do, and never writes
     /// it as a string literal, which does not build.
     engine::Clip& child(std::string_view path) const { return clip_.child(path); }
-    engine::Clip& child(const char* literal) const = delete;
+    engine::Clip& child(const char* literal) const = delete;  // use the step's Need
     GameMc& game() const { return game_; }
     Data& data() const { return game_.data(); }
     void debug(std::string_view line) const;
@@ -28,6 +28,7 @@ public:
     /// The handler answers only while the symbol stays on this frame and the step is not completed.
     void onClick(std::string_view path, engine::Action action);
     void onPress(std::string_view path, engine::Action action);
+    // Use the step's Need.
     void onClick(const char* literal, engine::Action action) = delete;
     void onPress(const char* literal, engine::Action action) = delete;
 
