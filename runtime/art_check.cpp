@@ -38,9 +38,7 @@ public:
         for (const OneOff& row : level_.oneOffs) symbol(row.symbol);
         for (const Link& row : level_.links) symbol(row.symbol);
         for (const Symbol& each : library_.symbols) checkNames(each);
-        for (const char* name : {"soundBg", "click", "arrowsnd", "itemcollect"}) {
-            if (!library_.sounds.contains(name)) report(*controller_, "the package has no sound {}", name);
-        }
+        checkSounds();
         return mismatches_;
     }
 
@@ -111,14 +109,20 @@ private:
     }
 
     /// Whether the art marks the frame: it has a label, follows one, or a child comes, goes or has a key on it.
-    static bool marks(const Symbol& art, int frame) {
-        if (isLabelled(art, frame) || isLabelled(art, frame - 1)) return true;
-        return std::ranges::any_of(art.children, [frame](const Placement& child) {
+    bool marks(const Symbol& art, int frame) const {
+        return isLabelled(art, frame) || isLabelled(art, frame - 1) || movesOn(art, frame);
+    }
+
+    /// Whether a child of the holder, or of a group in it, comes, goes or has a key on the frame.
+    bool movesOn(const Symbol& holder, int frame) const {
+        return std::ranges::any_of(holder.children, [this, frame](const Placement& child) {
             const auto edge = [frame](const engine::Span& span) {
                 return span.first == frame || span.last + 1 == frame;
             };
+            const Symbol* group = symbolOf(&child);
             return std::ranges::any_of(child.spans, edge) ||
-                   std::ranges::find(child.keys, frame, &engine::Key::frame) != child.keys.end();
+                   std::ranges::find(child.keys, frame, &engine::Key::frame) != child.keys.end() ||
+                   (group != nullptr && group->playback == Symbol::Playback::WithParent && movesOn(*group, frame));
         });
     }
 
@@ -363,6 +367,12 @@ private:
         items(art, cue.usesUp);
         if (cue.givesBack != 0) items(art, {cue.givesBack});
         sceneIfAny(art, cue.goTo);
+    }
+
+    void checkSounds() {
+        for (const char* name : {"soundBg", "click", "arrowsnd", "itemcollect"}) {
+            if (!library_.sounds.contains(name)) report(*controller_, "the package has no sound {}", name);
+        }
     }
 
     void checkNames(const Symbol& holder) {
