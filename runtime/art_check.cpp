@@ -28,16 +28,17 @@ public:
         if (controller_ == nullptr) return mismatches_;
         child(library_.symbols[library_.root.value], "gameMc", 1);
         checkPages();
+        checkSlots();
+        checkSceneNames();
         checkItems();
+        for (const VanishRule& rule : level_.vanishRules) checkVanishRule(rule);
         for (const Scene& scene : level_.scenes) checkScene(scene);
         for (const DropRule& rule : level_.dropRules) checkRule(rule);
         for (const Chain& chain : level_.symbols) checkChain(chain);
         for (const OneOff& row : level_.oneOffs) symbol(row.symbol);
         for (const Link& row : level_.links) symbol(row.symbol);
         for (const Symbol& each : library_.symbols) checkNames(each);
-        for (const char* name : {"soundBg", "click", "arrowsnd", "itemcollect"}) {
-            if (!library_.sounds.contains(name)) report(*controller_, "the package has no sound {}", name);
-        }
+        checkSounds();
         return mismatches_;
     }
 
@@ -46,6 +47,13 @@ private:
     void report(const Symbol& where, fmt::format_string<Args...> text, Args&&... args) {
         mismatches_.push_back(
             fmt::format("{}: {}: {}", where.source, where.className, fmt::format(text, std::forward<Args>(args)...)));
+    }
+
+    /// For a mismatch of a row that knows where it is written.
+    template <typename... Args>
+    void report(const Written& row, const Symbol& where, fmt::format_string<Args...> text, Args&&... args) {
+        mismatches_.push_back(fmt::format("{}:{}: {}: {}: {}", row.file, row.line, where.source, where.className,
+                                          fmt::format(text, std::forward<Args>(args)...)));
     }
 
     const Symbol* symbol(const std::string& className) {
@@ -96,6 +104,28 @@ private:
         if (found != 0 && found != frame) report(*controller_, "{} is on frame {}, not {}", name, found, frame);
     }
 
+    static bool isLabelled(const Symbol& art, int frame) {
+        return std::ranges::find(art.labels, frame, &engine::Label::frame) != art.labels.end();
+    }
+
+    /// Whether the art marks the frame: it has a label, follows one, or a child comes, goes or has a key on it.
+    bool marks(const Symbol& art, int frame) const {
+        return isLabelled(art, frame) || isLabelled(art, frame - 1) || movesOn(art, frame);
+    }
+
+    /// Whether a child of the holder, or of a group in it, comes, goes or has a key on the frame.
+    bool movesOn(const Symbol& holder, int frame) const {
+        return std::ranges::any_of(holder.children, [this, frame](const Placement& child) {
+            const auto edge = [frame](const engine::Span& span) {
+                return span.first == frame || span.last + 1 == frame;
+            };
+            const Symbol* group = symbolOf(&child);
+            return std::ranges::any_of(child.spans, edge) ||
+                   std::ranges::find(child.keys, frame, &engine::Key::frame) != child.keys.end() ||
+                   (group != nullptr && group->playback == Symbol::Playback::WithParent && movesOn(*group, frame));
+        });
+    }
+
     void flags(const Symbol& where, const Flags& names) {
         for (const Flag& name : names) {
             if (!flags_.contains(name)) report(where, "the level has no flag {}", name);
@@ -133,9 +163,16 @@ private:
             child(game, name, pages.game);
         }
         checkControls(pages.game);
+    }
+
+    void checkSlots() {
         for (const std::string& slot : numbered("mcContent.mcContainer.i", Inventory::inventaryitemcount)) {
-            child(game, slot, pages.game, static_cast<int>(level_.items.size()));
+            child(*controller_, slot, level_.pages.game, static_cast<int>(level_.items.size()));
         }
+    }
+
+    void checkSceneNames() {
+        const Symbol& game = *controller_;
         if (level_.finale) {
             flags(game, {level_.finale->when});
             sceneIfAny(game, level_.finale->scene);
@@ -164,10 +201,11 @@ private:
             sceneIfAny(*controller_, row.window);
             flags(*controller_, row.spentWhen);
         }
-        for (const VanishRule& rule : level_.vanishRules) {
-            items(*controller_, rule.items);
-            flags(*controller_, rule.when);
-        }
+    }
+
+    void checkVanishRule(const VanishRule& rule) {
+        items(*controller_, rule.items);
+        flags(*controller_, rule.when);
     }
 
     void checkScene(const Scene& scene) {
@@ -188,29 +226,54 @@ private:
         const Scene* scene = level_.scene(rule.scene);
         const Symbol* target = scene != nullptr ? child(*controller_, rule.target, scene->frame) : nullptr;
         if (target == nullptr) return;
-        int frame = target == controller_ ? scene->frame : anyFrame;
-        if (rule.state) frame = rule.state->label.empty() ? rule.state->first : label(*target, rule.state->label);
-
+        const int frame = checkState(rule, *target, target == controller_ ? scene->frame : anyFrame);
         items(*target, rule.items);
         flags(*target, rule.gates);
         if (rule.places.empty() || !rule.flag.empty()) flags(*target, {rule.flag});
         if (!rule.playFrom.empty()) label(*target, rule.playFrom);
         child(*target, rule.hit, frame);
+        checkPlaces(rule, *target, frame);
+        checkFollowUp(rule, *target);
+    }
+
+    /// Gives the frame on which the target takes the drop, or anyFrame.
+    int checkState(const DropRule& rule, const Symbol& target, int frame) {
+        if (!rule.state) return frame;
+        if (!rule.state->label.empty()) return label(target, rule.state->label);
+        const auto [first, last] = std::pair(rule.state->first, rule.state->last);
+        if (first < 1 || last < first || last > target.length) report(target, "has no frames {} to {}", first, last);
+        return first;
+    }
+
+    void checkPlaces(const DropRule& rule, const Symbol& target, int frame) {
         for (const Place& place : rule.places) {
-            child(*target, place.piece, frame, rule.pieces == DropRule::Pieces::Played ? 2 : 1);
-            child(*target, place.hit, frame);
-            items(*target, place.items);
+            child(target, place.piece, frame, rule.pieces == DropRule::Pieces::Played ? 2 : 1);
+            child(target, place.hit, frame);
+            items(target, place.items);
             if (rule.value == 0) {
-                flags(*target, {place.flag});
-            } else if (std::ranges::count(level_.values, place.flag, &ValueRow::name) == 0) {
-                report(*target, "the level has no value {}", place.flag);
+                flags(target, {place.flag});
+            } else {
+                checkValue(target, place.flag, rule.value);
             }
         }
-        items(*target, rule.followUp.usesUp);
-        sceneIfAny(*target, rule.followUp.goTo);
+    }
+
+    /// A number that the record would not take back counts as the initial one when a game is continued.
+    void checkValue(const Symbol& where, const std::string& name, int number) {
+        const auto row = std::ranges::find(level_.values, name, &ValueRow::name);
+        if (row == level_.values.end()) {
+            report(where, "the level has no value {}", name);
+        } else if (std::ranges::count(row->allowed, number) == 0) {
+            report(where, "{} would be set to {}, which its allowed numbers lack", name, number);
+        }
+    }
+
+    void checkFollowUp(const DropRule& rule, const Symbol& target) {
+        items(target, rule.followUp.usesUp);
+        sceneIfAny(target, rule.followUp.goTo);
         const bool followUpPlays = !rule.flag.empty() && rule.followUp.playsBoard && rule.followUp.goTo.empty();
-        if (target == controller_ && (rule.places.empty() || followUpPlays)) {
-            report(*target, "a rule in {} would play the controller", rule.scene);
+        if (&target == controller_ && (rule.places.empty() || followUpPlays)) {
+            report(target, "a rule in {} would play the controller", rule.scene);
         }
     }
 
@@ -218,27 +281,97 @@ private:
         const Symbol* found = symbol(chain.symbol);
         if (found == nullptr) return;
         const Symbol& art = *found;
-        if (art.length != chain.lastFrame()) report(art, "has {} frames, not {}", art.length, chain.lastFrame());
         for (std::size_t index = 0; index < chain.steps.size(); ++index) {
-            const Step& step = chain.steps[index];
-            flags(art, joined({step.done, step.gates}));
-            items(art, step.usesUp);
-            sceneIfAny(art, step.goTo);
-            if (!step.playFrom.empty()) label(art, step.playFrom);
-            for (const Need& need : step.needs) child(art, need.child, chain.stopFrameOf(index), need.frames);
+            checkStop(chain, index, art);
+            checkSegment(chain, index, art);
+            checkStepNames(chain, index, art);
         }
+        if (chain.steps.empty() && art.length != 1) report(art, "has {} frames, not 1", art.length);
+        if (!chain.steps.empty() && art.length != chain.lastFrame()) {
+            report(chain.steps.back().segment.written, art, "has {} frames, not {}", art.length, chain.lastFrame());
+        }
+        checkRewards(chain, art);
+        children(art, joined({chain.shown, chain.hidden, chain.slots}), anyFrame);
+        for (const Cue& cue : chain.cues) checkCue(chain, cue, art);
+    }
+
+    /// A stop before the last is where the art's animations meet, and the art labels it. So a retimed
+    /// animation moves a label, and the tables must follow.
+    void checkStop(const Chain& chain, std::size_t index, const Symbol& art) {
+        const Segment& segment = chain.steps[index].segment;
+        const int from = chain.stopFrameOf(index);
+        if (segment.stop < from) {
+            report(segment.written, art, "step {} stops on frame {}, before frame {} that it waits on", index + 1,
+                   segment.stop, from);
+        } else if (index + 1 < chain.steps.size() && segment.stop != art.length && !isLabelled(art, segment.stop)) {
+            report(segment.written, art, "step {} stops on frame {}, which has no label", index + 1, segment.stop);
+        }
+    }
+
+    /// A segment starts after the frame on which its step waits and ends before its stop, or else on a frame that
+    /// the art marks: a label, the frame after one, or a frame on which a child comes, goes or has a key.
+    void checkSegment(const Chain& chain, std::size_t index, const Symbol& art) {
+        const Step& step = chain.steps[index];
+        const Segment& segment = step.segment;
+        const int from = chain.stopFrameOf(index);
+        const bool lockFits = segment.lock > from && segment.lock <= segment.stop &&
+                              (segment.lock == from + 1 || marks(art, segment.lock));
+        if (segment.lock != 0 && !lockFits) {
+            report(segment.written, art, "step {} locks on frame {}, which the art does not mark", index + 1,
+                   segment.lock);
+        }
+        const bool unlockFits = segment.unlock > from && segment.unlock >= segment.lock &&
+                                segment.unlock < segment.stop &&
+                                (segment.unlock + 1 == segment.stop || marks(art, segment.unlock + 1));
+        if (segment.unlock != 0 && !unlockFits) {
+            report(segment.written, art, "step {} unlocks on frame {}, which the art does not mark", index + 1,
+                   segment.unlock);
+        }
+        if (step.idlesUntil != 0 && (step.idlesUntil <= from || step.idlesUntil >= segment.stop)) {
+            report(segment.written, art, "step {} idles until frame {}, outside frames {} to {}", index + 1,
+                   step.idlesUntil, from, segment.stop);
+        }
+    }
+
+    void checkStepNames(const Chain& chain, std::size_t index, const Symbol& art) {
+        const Step& step = chain.steps[index];
+        flags(art, joined({step.done, step.gates}));
+        items(art, step.usesUp);
+        sceneIfAny(art, step.goTo);
+        if (!step.playFrom.empty()) label(art, step.playFrom);
+        for (const Need& need : step.needs) child(art, need.child, chain.stopFrameOf(index), need.frames);
+    }
+
+    void checkRewards(const Chain& chain, const Symbol& art) {
         for (const Reward& reward : chain.rewards) {
             items(art, {reward.item});
             child(art, reward.child, chain.lastFrame());
             child(art, reward.companion, chain.lastFrame());
         }
-        children(art, joined({chain.shown, chain.hidden, chain.slots}), anyFrame);
-        for (const Cue& cue : chain.cues) {
-            if (cue.frame < 1 || cue.frame > art.length) report(art, "no frame {}", cue.frame);
-            flags(art, cue.sets);
-            items(art, cue.usesUp);
-            if (cue.givesBack != 0) items(art, {cue.givesBack});
-            sceneIfAny(art, cue.goTo);
+    }
+
+    /// A cue stands on a frame that the steps name or the art marks, so that it moves with them.
+    void checkCue(const Chain& chain, const Cue& cue, const Symbol& art) {
+        bool namedBySteps = cue.frame == 1;
+        for (std::size_t index = 0; index < chain.steps.size(); ++index) {
+            const Segment& segment = chain.steps[index].segment;
+            namedBySteps = namedBySteps || cue.frame == chain.stopFrameOf(index) + 1 || cue.frame == segment.lock ||
+                           cue.frame == segment.unlock || cue.frame == segment.stop;
+        }
+        if (cue.frame < 1 || cue.frame > art.length) {
+            report(art, "no frame {}", cue.frame);
+        } else if (!namedBySteps && !marks(art, cue.frame)) {
+            report(art, "a cue on frame {}, which neither the steps nor the art mark", cue.frame);
+        }
+        flags(art, cue.sets);
+        items(art, cue.usesUp);
+        if (cue.givesBack != 0) items(art, {cue.givesBack});
+        sceneIfAny(art, cue.goTo);
+    }
+
+    void checkSounds() {
+        for (const char* name : {"soundBg", "click", "arrowsnd", "itemcollect"}) {
+            if (!library_.sounds.contains(name)) report(*controller_, "the package has no sound {}", name);
         }
     }
 

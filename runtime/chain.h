@@ -11,16 +11,23 @@ namespace runtime {
 class Mechanism;
 using Script = std::function<void(Mechanism&)>;
 
+/// Where a row of a table is written: the art check names it beside the art.
+struct Written {
+    const char* file = __builtin_FILE();
+    int line = __builtin_LINE();
+};
+
 /// An animation and the stop frame that ends it. A lock or unlock frame of 0 means that there is none.
 struct Segment {
     int lock = 0;
     int unlock = 0;
     int stop = 0;
+    Written written{};
 };
 
 /// The usual segment: locked from its first frame until the frame before `stop`.
-constexpr Segment lockedUntil(int stop, int from = 2) {
-    return {.lock = from, .unlock = stop - 1, .stop = stop};
+constexpr Segment lockedUntil(int stop, int from = 2, Written written = {}) {
+    return {.lock = from, .unlock = stop - 1, .stop = stop, .written = written};
 }
 
 /// An item that the last frame offers.

@@ -35,10 +35,10 @@ bool Data::allSet(const Flags& flags) const {
     return std::ranges::all_of(flags, [this](const Flag& flag) { return isSet(flag); });
 }
 
-void Data::set(const Flag& flag, bool on) {
+void Data::set(std::string_view flag, bool on) {
     FlagState& state = lookUp(flags_, flag);
     state.on = on;
-    if (state.recorded) record_.set(flag, on);
+    if (state.recorded) record_.set(Flag(flag), on);
     onChange_();
 }
 
@@ -55,9 +55,14 @@ bool Data::isInitial(std::string_view name) const {
     return state.number == state.row->initial;
 }
 
-void Data::setValue(const std::string& name, int number) {
-    lookUp(values_, name).number = number;
-    record_.set(name, std::int64_t{number});
+void Data::setValue(std::string_view name, int number) {
+    ValueState& state = lookUp(values_, name);
+    // The record would give any other number back as the initial one.
+    if (number != state.row->initial && std::ranges::count(state.row->allowed, number) == 0) {
+        throw std::logic_error(fmt::format("The value {} does not allow {}", name, number));
+    }
+    state.number = number;
+    record_.set(std::string(name), std::int64_t{number});
 }
 
 void Data::resets() {

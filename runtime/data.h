@@ -14,7 +14,9 @@ namespace runtime {
 /// The state of one load of a level: its flags, the seconds played, the scene to enter, the sound settings and
 /// the input lock. Whatever is to outlast the visit is written to the record as it changes.
 ///
-/// Naming a flag or value that the level does not have is a mistake in the code, and throws.
+/// Naming a flag or value that the level does not have is a mistake in the code, and throws; so is setting a value
+/// to a number that its row does not allow. A level's code takes the names of flags and values from constants that
+/// its tables use too, and never writes them as string literals, which do not build.
 class Data {
 public:
     /// `onChange` is told whenever a flag may have changed.
@@ -22,12 +24,19 @@ public:
 
     bool isSet(std::string_view flag) const;
     bool allSet(const Flags& flags) const;
-    void set(const Flag& flag, bool on = true);
+    void set(std::string_view flag, bool on = true);
     void setAll(const Flags& flags);
 
     int value(std::string_view name) const;
     bool isInitial(std::string_view name) const;
-    void setValue(const std::string& name, int number);
+    void setValue(std::string_view name, int number);
+
+    // A string literal names nothing that the build can check: use the level's constant.
+    bool isSet(const char* literal) const = delete;
+    void set(const char* literal, bool on = true) = delete;
+    int value(const char* literal) const = delete;
+    bool isInitial(const char* literal) const = delete;
+    void setValue(const char* literal, int number) = delete;
 
     /// Turns the input of the controller, and of all it holds, off. The lock is not counted.
     void enablefalse() { stageIns_.setInput(false, false); }

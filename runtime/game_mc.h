@@ -29,8 +29,9 @@ public:
     Inventory& inventory() { return inventory_; }
     const Dragging& dragging() const { return dragging_; }
     Navigation& navigation() { return navigation_; }
-    /// One of the level's `fields`.
-    int& field(const std::string& name) { return fields_.at(name); }
+    /// One of the level's `fields`, named as Data names flags.
+    int& field(std::string_view name) { return fields_.at(std::string(name)); }
+    int& field(const char* literal) = delete;  // use the level's constant
 
     void goTo(std::string_view label) { clip_.show(label); }
     void playsound(std::string_view name) { controls_.playsound(name); }

@@ -13,6 +13,9 @@ using engine::Clip;
 /// Long enough to see the last wheel or button settle before the lock opens.
 constexpr Millis openingDelay = 400ms;
 
+/// What a click step waits for a click on.
+const Need clickable{"mc"};
+
 void sound(Mechanism& symbol, Presses presses) {
     if (presses == Presses::Click) symbol.game().playsound("click");
 }
@@ -93,12 +96,12 @@ DropStep::operator Step() const {
 ClickStep::operator Step() const {
     const auto movefun = [how = presses](Mechanism& symbol) {
         if (!symbol.gatesOpen()) return;
-        symbol.onClick("mc", [&symbol, how] {
+        symbol.onClick(clickable.child, [&symbol, how] {
             sound(symbol, how);
             symbol.complete();
         });
     };
-    return {.done = {flag}, .segment = segment, .arm = movefun, .gates = gates, .needs = {{"mc"}}, .goTo = goTo};
+    return {.done = {flag}, .segment = segment, .arm = movefun, .gates = gates, .needs = {clickable}, .goTo = goTo};
 }
 
 WheelStep::operator Step() const {

@@ -17,7 +17,10 @@ public:
     Mechanism(engine::Clip& clip, GameMc& game, const Chain& chain) : clip_(clip), game_(game), chain_(chain) {}
 
     engine::Clip& clip() const { return clip_; }
+    /// A child that a step needs. Code names it by the Need, or builds the name as the needs do, and never writes
+    /// it as a string literal, which does not build.
     engine::Clip& child(std::string_view path) const { return clip_.child(path); }
+    engine::Clip& child(const char* literal) const = delete;  // use the step's Need
     GameMc& game() const { return game_; }
     Data& data() const { return game_.data(); }
     void debug(std::string_view line) const;
@@ -25,6 +28,9 @@ public:
     /// The handler answers only while the symbol stays on this frame and the step is not completed.
     void onClick(std::string_view path, engine::Action action);
     void onPress(std::string_view path, engine::Action action);
+    // Use the step's Need.
+    void onClick(const char* literal, engine::Action action) = delete;
+    void onPress(const char* literal, engine::Action action) = delete;
 
     /// Whether the symbol stands on a stop frame whose step is still to be done.
     bool isWaiting() const { return waiting_ != nullptr; }

@@ -12,6 +12,7 @@
 namespace level3 {
 namespace {
 
+using namespace std::string_view_literals;
 using testing::Contains;
 using testing::ElementsAre;
 
@@ -103,9 +104,9 @@ TEST_F(Hollowmere, ThePegsHoldUntilTheirChartIsRead) {
 
 TEST_F(Hollowmere, AContinuedGameSeesTheJarsOnlyByVisitingThem) {
     resume({"main2", {}, {"i29_hit", "open10"}});
-    EXPECT_FALSE(data().isSet("Clue3_Saw"));
+    EXPECT_FALSE(data().isSet("Clue3_Saw"sv));
     tap("zoom12");
-    EXPECT_TRUE(data().isSet("Clue3_Saw"));
+    EXPECT_TRUE(data().isSet("Clue3_Saw"sv));
     EXPECT_FALSE(recorded("Clue3_Saw"));
 }
 

@@ -6,6 +6,7 @@ namespace workshop {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using engine::Point;
 using runtime::Items;
 using testing::ElementsAre;
@@ -103,7 +104,7 @@ TEST_F(Taking, ScrollingBringsLaterSlotsWithinReach) {
     EXPECT_EQ(column.pose().y, -300);
     tapEach({"downbtn", "zoom7"});
     drag(Coin, "scales.pan1");
-    EXPECT_EQ(data().value("weight1"), 2);
+    EXPECT_EQ(data().value("weight1"sv), 2);
 }
 
 TEST_F(Taking, TheColumnFollowsWhatArrivesAndWhatLeaves) {
@@ -295,8 +296,8 @@ TEST_F(Dropping, PlacesMayHoldValuesThatTellWhichItemLiesThere) {
     drag(Key, "scales.pan2");
     drag(Coin, "scales.pan1");
     relaunch();
-    EXPECT_EQ(data().value("weight1"), 2);
-    EXPECT_EQ(data().value("weight2"), 1);
+    EXPECT_EQ(data().value("weight1"sv), 2);
+    EXPECT_EQ(data().value("weight2"sv), 1);
     EXPECT_THAT(shown(), IsEmpty());
 }
 

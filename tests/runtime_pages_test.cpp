@@ -8,6 +8,7 @@ namespace workshop {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using engine::Point;
 using runtime::Items;
 using runtime::saved::slotCount;
@@ -56,7 +57,7 @@ TEST_F(Pages, ContinueRestoresTheGameAndPlayForgetsIt) {
     newGame();
     EXPECT_EQ(scene(), "main1");
     EXPECT_THAT(shown(), IsEmpty());
-    EXPECT_FALSE(data().isSet("open1"));
+    EXPECT_FALSE(data().isSet("open1"sv));
     EXPECT_FALSE(recorded("open1"));
     EXPECT_EQ(data().timeCount(), 0);
 }
@@ -89,9 +90,9 @@ TEST_F(Pages, AClueOpensAGuardedSceneAndChangesWhatTheRoomShows) {
     tapEach({"zoom10", "downbtn"});
     EXPECT_TRUE(at("bunting").isVisible());
     EXPECT_FALSE(at("cobweb").isVisible());
-    EXPECT_TRUE(data().isSet("glimpse"));
+    EXPECT_TRUE(data().isSet("glimpse"sv));
     relaunch();
-    EXPECT_FALSE(data().isSet("glimpse")) << "an unrecorded flag lasts for one visit";
+    EXPECT_FALSE(data().isSet("glimpse"sv)) << "an unrecorded flag lasts for one visit";
     tap("zoom11");
     EXPECT_EQ(scene(), "zoom11");
 }
@@ -179,7 +180,7 @@ TEST_F(Pages, ARecordedSceneThatCannotBeResumedGivesTheFirstRoom) {
         resume({"zoom3", {Key}, {"open1"}, {{"labelname", label}}});
         EXPECT_EQ(scene(), "main1");
         EXPECT_EQ(shown(), Items{Key});
-        EXPECT_TRUE(data().isSet("open1"));
+        EXPECT_TRUE(data().isSet("open1"sv));
     }
 }
 
@@ -209,10 +210,16 @@ TEST_F(Pages, UnsoundFlagsValuesAndSlotsAreDroppedAndTheRestIsKept) {
     EXPECT_EQ(shown(), (Items{Gem, Red}));
     EXPECT_EQ(held(), (Items{Gem, Red}));
     EXPECT_TRUE(recorded("gemTaken")) << "or it could be taken twice";
-    EXPECT_FALSE(data().isSet("open1"));
-    EXPECT_TRUE(data().isSet("open2"));
-    EXPECT_EQ(data().value("weight1"), 0);
-    EXPECT_EQ(data().value("weight2"), 2);
+    EXPECT_FALSE(data().isSet("open1"sv));
+    EXPECT_TRUE(data().isSet("open2"sv));
+    EXPECT_EQ(data().value("weight1"sv), 0);
+    EXPECT_EQ(data().value("weight2"sv), 2);
+}
+
+TEST_F(Pages, AValueTakesNoNumberThatTheRecordWouldGiveBackAsAnother) {
+    resume({});
+    EXPECT_THROW(data().setValue("weight1"sv, 3), std::logic_error);
+    EXPECT_EQ(data().value("weight1"sv), 0);
 }
 
 TEST_F(Pages, TheClockCountsAndRecordsSecondsExceptWhilePaused) {

@@ -1,14 +1,18 @@
 // The kinds of level symbol, and the check that art and tables agree.
 
+#include <fmt/format.h>
+
 #include "engine/package_file.h"
 #include "runtime/art_check.h"
 #include "runtime/kinds.h"
+#include "runtime/mechanism.h"
 #include "tests/support/workshop.h"
 
 namespace workshop {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using runtime::Items;
 using runtime::Level;
 using testing::ElementsAre;
@@ -146,7 +150,7 @@ TEST_F(Symbols, OrderButtonsFlashUnlessTheyWaitForTheirGate) {
 TEST_F(Symbols, APressBeyondTheEndOfTheSequenceIsWrong) {
     resume({"zoom9"});
     tapEach({"Bells.S1", "Bells.S2"});
-    stage().run([this] { data().set("clue1"); });
+    stage().run([this] { data().set("clue1"sv); });
     tapEach({"Bells.S1", "Bells.S2"});
     EXPECT_FALSE(recorded("solved4"));
     tapEach({"Bells.S1", "Bells.S2"});
@@ -179,6 +183,7 @@ TEST_F(ArtCheck, NamesEachMismatchBetweenTablesAndArt) {
     EXPECT_THAT(checkArt(level, library), IsEmpty());
 
     const auto with = [](const Chain& chain) { return [chain](Level& l) { l.symbols.push_back(chain); }; };
+    const auto cabinet = [](Level& l) -> Chain& { return *std::ranges::find(l.symbols, "Cabinet", &Chain::symbol); };
     const std::pair<std::function<void(Level&)>, const char*> cases[] = {
         {with(TakeClip{"Ghost", Key}), "workshop: the art has no class Ghost"},
         {with(Target{"Log1", "cut1", lockedUntil(12)}), "Log1: has 10 frames, not 12"},
@@ -193,6 +198,20 @@ TEST_F(ArtCheck, NamesEachMismatchBetweenTablesAndArt) {
         {[](Level& l) { l.dropRules[0].playFrom = "a7"; }, "Door: no label a7"},
         {[](Level& l) { l.items[0].item = 2; }, "GameMc: item 2 stands out of order"},
         {[](Level& l) { l.dropRules.back().followUp = {}; }, "GameMc: a rule in zoom12 would play the controller"},
+        {[](Level& l) { l.dropRules[0].state = onFrames(1, 11); }, "Door: has no frames 1 to 11"},
+        {[](Level& l) { l.values[0].allowed = {1}; }, "weight1 would be set to 2, which its allowed numbers lack"},
+        {[&](Level& l) { cabinet(l).steps[1].segment = lockedUntil(9, 6); },
+         "Cabinet: step 2 stops on frame 9, which has no label"},
+        {[&](Level& l) { cabinet(l).steps[1].segment = {.stop = 4}; },
+         "Cabinet: step 2 stops on frame 4, before frame 5 that it waits on"},
+        {[&](Level& l) { cabinet(l).steps[1].segment = lockedUntil(10, 7); },
+         "Cabinet: step 2 locks on frame 7, which the art does not mark"},
+        {[&](Level& l) { cabinet(l).steps[1].segment.unlock = 8; },
+         "Cabinet: step 2 unlocks on frame 8, which the art does not mark"},
+        {[&](Level& l) { cabinet(l).steps[1].idlesUntil = 12; },
+         "Cabinet: step 2 idles until frame 12, outside frames 5 to 10"},
+        {[&](Level& l) { cabinet(l).cues = {{.frame = 7}}; },
+         "Cabinet: a cue on frame 7, which neither the steps nor the art mark"},
     };
     for (const auto& [spoil, message] : cases) {
         Level spoilt = level;
@@ -200,6 +219,31 @@ TEST_F(ArtCheck, NamesEachMismatchBetweenTablesAndArt) {
         EXPECT_THAT(checkArt(spoilt, library), ElementsAre(testing::EndsWith(message)));
     }
 }
+
+TEST_F(ArtCheck, AMismatchOfAStepNamesTheLineOfItsTable) {
+    Level spoilt = level;
+    const int line = __LINE__ + 1;
+    spoilt.symbols.push_back(runtime::Target{"Log1", "cut1", runtime::lockedUntil(12)});
+    EXPECT_THAT(checkArt(spoilt, readLibrary()),
+                ElementsAre(testing::StartsWith(fmt::format("{}:{}: ", __FILE__, line))));
+}
+
+// A level's code names flags, values, fields and the children of its steps by constants that its tables list too.
+template <typename Name>
+concept NamesStateAndChildren = requires(runtime::Data& data, runtime::GameMc& game, runtime::Mechanism& symbol,
+                                         Name name) {
+    data.set(name);
+    data.isSet(name);
+    data.value(name);
+    data.isInitial(name);
+    data.setValue(name, 1);
+    game.field(name);
+    symbol.child(name);
+    symbol.onClick(name, [] {});
+    symbol.onPress(name, [] {});
+};
+static_assert(NamesStateAndChildren<std::string_view> && NamesStateAndChildren<const std::string&>);
+static_assert(!NamesStateAndChildren<const char*>, "a string literal names nothing that the build can check");
 
 TEST_F(ArtCheck, AMismatchStopsTheLoadAndNamesTheSourceLine) {
     level.dropRules[0].hit = "xhit";

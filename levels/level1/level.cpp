@@ -15,7 +15,7 @@ Flags flags() {
         numbered("bug_hitted", 3),
         numbered("object_hitted", 2),
         {"allflower_hitted", "allegg_hitted", "allbug_hitted", "allobject_hitted"},
-        {"meat_hitted", "gun_hitted", "bomb_hitted", "success", "failure"},
+        {"meat_hitted", "gun_hitted", "bomb_hitted", "success", Flag(failure)},
     });
 }
 
@@ -121,7 +121,7 @@ Level level() {
     return {
         .name = "level1",
         .flags = flags(),
-        .fields = {"bulletCount"},
+        .fields = {std::string(bulletCount)},
         .items = items(),
         .pages = {.inst = 7, .game = 17, .cong = 67},
         .scenes = scenes(),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "runtime/kinds.h"
@@ -43,6 +44,10 @@ enum : Item {
     LoadedGun,
     Meat,
 };
+
+// The flags and fields that the level's code names, which level() lists among its own.
+constexpr std::string_view failure = "failure";
+constexpr std::string_view bulletCount = "bulletCount";
 
 Level level();
 std::vector<DropRule> dropRules();

@@ -9,6 +9,7 @@ namespace {
 constexpr int switchCount = 3;
 constexpr int panelFrame = 21;
 constexpr int switchedOn = 2;
+constexpr std::string_view solved = "puzzlesolved10";
 
 void clickFun271(Mechanism& panel) {
     const auto isOn = [&](const std::string& name) { return panel.child(name).frame() == switchedOn; };
@@ -37,7 +38,7 @@ void armSwitches(Mechanism& panel) {
 }  // namespace
 
 Step switchPanel() {
-    return {.done = {"puzzlesolved10"},
+    return {.done = {Flag(solved)},
             .segment = {.stop = panelFrame},
             .arm = armSwitches,
             .gates = {"allitems_hitted"},
@@ -48,7 +49,7 @@ Step switchPanel() {
 
 Cue thrownSwitches() {
     const auto script = [](Mechanism& panel) {
-        if (!panel.data().isSet("puzzlesolved10")) return;
+        if (!panel.data().isSet(solved)) return;
         for (const std::string& number : numbered("", switchCount)) turnOn(panel, number);
     };
     return {.frame = panelFrame, .script = script};

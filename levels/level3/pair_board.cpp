@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <array>
 #include <memory>
 #include <set>
@@ -23,6 +25,10 @@ constexpr std::array<PerCard, 3> shuffles{{
 constexpr int pairedCards = 12;
 /// Every pause and every slide of an attempt.
 constexpr Millis beat = 500ms;
+/// Ends the level once every pair is found.
+const Need button{"btn", 2};
+/// A card's mark, which shows it face up.
+constexpr std::string_view faceUp = "mc";
 
 /// Six pairs and an odd card. After each attempt the cards are shuffled three times, face up, for the eye to
 /// follow. Once all pairs lie open the button ends the level.
@@ -39,11 +45,11 @@ public:
             homes_.push_back(card.position());
             board_.onClick(name, [self = shared_from_this(), &card] { self->m_clickfun(card); });
         }
-        board_.onClick("btn", [self = shared_from_this()] { self->btn_finalcallfun(); });
+        board_.onClick(button.child, [self = shared_from_this()] { self->btn_finalcallfun(); });
     }
 
 private:
-    static void mark(Clip& card, bool faceUp) { card.child("mc").show(faceUp ? 2 : 1); }
+    static void mark(Clip& card, bool up) { card.child(faceUp).show(up ? 2 : 1); }
 
     void nextBeat(void (PairBoard::*step)()) {
         board_.clip().after(beat, [self = shared_from_this(), step] { ((*self).*step)(); });
@@ -97,7 +103,7 @@ private:
 
     void finalcallfun() {
         finalcnt_ = 2 * static_cast<int>(found_.size());
-        board_.child("btn").show(isWon() ? 2 : 1);
+        board_.child(button.child).show(isWon() ? 2 : 1);
         board_.data().enabletrue();
     }
 
@@ -123,11 +129,14 @@ private:
 }  // namespace
 
 Chain pairBoard() {
+    std::vector<Need> needs = needsOf("m", cardCount, 7);
+    for (const std::string& card : numbered("m", cardCount)) needs.push_back({fmt::format("{}.{}", card, faceUp), 2});
+    needs.push_back(button);
     const Step pairs{.done = {"playersol"},
                      .segment = lockedUntil(20, 3),
                      .arm = [](Mechanism& board) { std::make_shared<PairBoard>(board)->init(); },
                      .gates = {"play_Saw"},
-                     .needs = joined<Need>({needsOf("m", cardCount, 7), {{"btn", 2}}}),
+                     .needs = needs,
                      .delay = 200ms};
     return {.symbol = "rstjedtrk_37",
             .steps = {DropStep{"ballhitsolved", {.stop = 2}}, pairs},

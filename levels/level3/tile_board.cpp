@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -16,6 +18,9 @@ struct Tile {
     int start;
     int goal;
 };
+
+/// A tile's mark, which shows that it is picked.
+constexpr std::string_view pickMark = "m";
 
 constexpr std::array<Tile, 12> tiles{{
     {"P1", 1, 2},
@@ -67,7 +72,7 @@ private:
         for (const Tile& row : tiles) {
             Clip& tile = board_.child(row.name);
             const bool marked = std::ranges::count(picks_, &tile) + std::ranges::count(movers_, &tile, &Mover::tile) > 0;
-            tile.child("m").show(marked ? 2 : 1);
+            tile.child(pickMark).show(marked ? 2 : 1);
         }
     }
 
@@ -136,7 +141,7 @@ Chain tileBoard() {
                   .delay = 300ms};
     for (const Tile& tile : tiles) {
         swapping.needs.push_back({std::string(tile.name), 4});
-        swapping.needs.push_back({std::string(tile.name) + ".m", 2});
+        swapping.needs.push_back({fmt::format("{}.{}", tile.name, pickMark), 2});
     }
     return {.symbol = "aerwher_288",
             .steps = {Step{.done = {"i14_hit"}, .segment = lockedUntil(23, 14), .idlesUntil = 12}, swapping},

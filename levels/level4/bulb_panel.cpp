@@ -15,7 +15,7 @@ struct Circuit {
     const char* symbol;
     const char* on;
     const char* off;
-    const char* bulb;
+    std::string_view bulb;
     int goal;
 };
 

@@ -119,7 +119,7 @@ Level level() {
     return {
         .name = "level4",
         .flags = flags(),
-        .fields = {"gameEnd"},
+        .fields = {std::string(gameEnd)},
         .items = items(),
         .pages = {.inst = 6, .game = 16, .cong = 65},
         .titleSlide = slideTo(430),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "runtime/kinds.h"
@@ -50,5 +51,7 @@ std::vector<OneOff> bulbSwitches();
 /// From now on a spark follows every press, until endSpark().
 void startSpark(GameMc& game);
 void endSpark(GameMc& game);
+/// The field that the spark's code names, which level() lists.
+constexpr std::string_view gameEnd = "gameEnd";
 
 }  // namespace level4

@@ -12,6 +12,8 @@ constexpr std::array<bool, switchCount> goal{true, false, true, false, false, tr
 constexpr int offFrame = 1;
 constexpr int onFrame = 6;
 constexpr Millis testInterval = 20ms;
+/// Turns every switch off.
+const Need resetButton{"resetBut"};
 
 engine::Clip& switchAt(const Mechanism& panel, std::size_t index) {
     return panel.child("N" + std::to_string(index + 1));
@@ -47,7 +49,7 @@ void armSwitches(Mechanism& panel) {
     for (const std::string& name : numbered("N", switchCount)) {
         panel.onClick(name, [&panel, name] { clickFun2(panel, panel.child(name)); });
     }
-    panel.onClick("resetBut", [&panel] { resetfun(panel); });
+    panel.onClick(resetButton.child, [&panel] { resetfun(panel); });
 }
 
 }  // namespace
@@ -57,7 +59,7 @@ std::vector<Chain> bookHolder() {
                         .segment = lockedUntil(9, 3),
                         .arm = armSwitches,
                         .gates = {"clue_seen5"},
-                        .needs = joined<Need>({needsOf("N", switchCount, 11), {Need{"resetBut"}}}),
+                        .needs = joined<Need>({needsOf("N", switchCount, 11), {resetButton}}),
                         .usesUp = {OwlPaper},
                         .delay = 400ms};
     return {

@@ -13,7 +13,11 @@ std::vector<Place> symbolPlaces() {
 
 std::vector<DropRule> dropRules() {
     return {
-        {.items = {Lever1, Lever2, Lever3, Lever4}, .scene = "zoom10", .target = "phit1", .places = placesByOverlap("b", "wc", 4), .value = LeverIn},
+        {.items = {Lever1, Lever2, Lever3, Lever4},
+         .scene = "zoom10",
+         .target = std::string(leverBoardPath),
+         .places = placesByOverlap("b", "wc", leverSlots),
+         .value = LeverIn},
         {.items = {Symbol1, Symbol2, Symbol3, Symbol4}, .scene = "zoom20", .target = "phit5", .places = symbolPlaces()},
         {.items = {EmptyCup}, .scene = "zoom12", .target = "phit2", .hit = "mc", .flag = "hitFin6"},
         {.items = {Sponge}, .scene = "zoom16", .target = "phit3", .hit = "mc", .state = onFrame(20), .flag = "open20"},

@@ -14,9 +14,9 @@ Flags flags() {
     });
 }
 
-std::vector<ValueRow> leverValues() {
+std::vector<ValueRow> leverRows() {
     std::vector<ValueRow> rows;
-    for (const std::string& name : numbered("wc", 4)) rows.push_back({name, SlotEmpty, {LeverIn, LeverPulled}});
+    for (const std::string& name : leverValues()) rows.push_back({name, SlotEmpty, {LeverIn, LeverPulled}});
     return rows;
 }
 
@@ -108,7 +108,7 @@ Level level() {
     return {
         .name = "level8",
         .flags = flags(),
-        .values = leverValues(),
+        .values = leverRows(),
         .items = items(),
         .pages = {.inst = 7, .game = 13, .cong = 60},
         .titleSlide = TitleSlide{.delay = 2000ms, .play = {269.2F, 437.7F}, .resume = {492.55F, 440.6F}, .emblem = {719.65F, 437.7F}},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/kinds.h"
@@ -33,6 +35,14 @@ enum : Item {
 
 /// The states of a lever slot. Each is both the slot's value in the record and the frame that shows it.
 enum LeverSlot : int { SlotEmpty = 1, LeverIn = 10, LeverPulled = 20 };
+
+/// The lever board, as its drop rule finds it in the controller, and its slots.
+constexpr std::string_view leverBoardPath = "phit1";
+constexpr int leverSlots = 4;
+/// The values of the slots: wc1 ... wc4.
+inline std::vector<std::string> leverValues() {
+    return numbered("wc", leverSlots);
+}
 
 /// The slots of the symbol board. Once all are filled, the sequential lock answers.
 inline std::vector<Piece> symbolSlots() {

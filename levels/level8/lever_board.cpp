@@ -6,13 +6,13 @@
 namespace level8 {
 namespace {
 
-constexpr int slotCount = 4;
+constexpr int slotCount = leverSlots;
 
 std::string slotName(int slot) {
     return "b" + std::to_string(slot);
 }
 std::string valueName(int slot) {
-    return "wc" + std::to_string(slot);
+    return leverValues().at(slot - 1);
 }
 
 /// Opens the board once every lever is pulled.
@@ -44,7 +44,7 @@ void armSlots(Mechanism& board) {
 }
 
 void endPull(Mechanism& slot) {
-    FinFun1(slot.game().clip().child("phit1").behaviour<Mechanism>());
+    FinFun1(slot.game().clip().child(leverBoardPath).behaviour<Mechanism>());
 }
 
 Chain leverSlot(const std::string& symbol) {
