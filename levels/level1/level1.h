@@ -48,5 +48,6 @@ Level level();
 std::vector<DropRule> dropRules();
 std::vector<Chain> symbols();
 Chain shark();
+Chain chart();
 
 }  // namespace level1

@@ -35,16 +35,7 @@ std::vector<Chain> puzzles() {
                   .solved = "puzzlesolved6",
                   .opening = lockedUntil(4),
                   .rewards = {Bullet1, Bullet2}},
-        OrderPuzzle{.symbol = "Symbol28copy2_254",
-                    .buttons = 26,
-                    .correctstring = "S1S2S3S4S5S6S7S8S9S10S11S12S13S14S15S16S17S18S19S20S21S22S23S24S25S26",
-                    .gates = {"open2"},
-                    .arming = OrderPuzzle::Arming::OnlyWithGates,
-                    .flash = 50ms,
-                    .rightPresses = Presses::Click,
-                    .solved = "puzzlesolved3",
-                    .opening = lockedUntil(10),
-                    .rewards = {Gun}},
+        chart(),
     };
 }
 
