@@ -12,6 +12,8 @@ namespace {
 
 constexpr int tiles = 26;
 constexpr Millis flash = 50ms;
+/// How long the pressed look lingers after the flash, fading.
+constexpr Millis afterglow = 480ms;
 
 /// Frame 1 of the trail is bare; frame N + 1 has the trail inked from A to the Nth letter.
 void ink(Mechanism& chart, int letters) {
@@ -22,7 +24,12 @@ void orderclickfun(Mechanism& chart, const std::string& correctstring, std::stri
     const std::string name = "S" + std::to_string(number);
     engine::Clip& button = chart.child(name);
     button.show(2);
-    button.after(flash, [&button] { button.show(1); });
+    button.after(flash, [&button] {
+        button.show(1);
+        engine::Clip& glow = button.child("glow");
+        glow.playFrom(2);
+        glow.after(afterglow, [&glow] { glow.show(1); });
+    });
 
     str += name;
     // Ending both with an "S" keeps "S1" from passing for the start of "S10".
