@@ -49,5 +49,6 @@ std::vector<DropRule> dropRules();
 std::vector<Chain> symbols();
 Chain shark();
 Chain chart();
+std::vector<Chain> places();
 
 }  // namespace level1
