@@ -68,8 +68,7 @@ Chain chart() {
         ink(chart, 0);
         const auto str = std::make_shared<std::string>();
         for (int number = 1; number <= tiles; ++number) {
-            chart.onClick("S" + std::to_string(number),
-                          [&chart, correctstring, str, number] { orderclickfun(chart, correctstring, *str, number); });
+            chart.onClick("S" + std::to_string(number), [&chart, correctstring, str, number] { orderclickfun(chart, correctstring, *str, number); });
         }
     };
     step.needs.push_back({"trail", tiles + 1});

@@ -58,8 +58,7 @@ void fill(Mechanism& place, const std::vector<Kind>& kinds, const std::string& p
 }
 
 /// A place of a board: the piece animation of its kind, which picks its picture as it drops in and as it is shown.
-Chain place(const std::string& symbol, const Flag& flag, int last, const std::vector<Kind>& kinds, const std::string& prefix,
-            int places) {
+Chain place(const std::string& symbol, const Flag& flag, int last, const std::vector<Kind>& kinds, const std::string& prefix, int places) {
     Chain chain = PieceAnimation{symbol, flag, last};
     const Script script = [&kinds, prefix, places](Mechanism& piece) { fill(piece, kinds, prefix, places); };
     chain.cues = {{.frame = 2, .script = script}, {.frame = last, .script = script}};
@@ -69,15 +68,22 @@ Chain place(const std::string& symbol, const Flag& flag, int last, const std::ve
 }  // namespace
 
 std::vector<Chain> places() {
-    return {
-        place("rerft_99", "bug_hitted1", 10, beetles, "b", 3),
-        place("gbcopy_100", "bug_hitted2", 11, beetles, "b", 3),
-        place("rrt_101", "bug_hitted3", 11, beetles, "b", 3),
-        place("erff_58", "egg_hitted1", 12, eggs, "e", 4),
-        place("rttr_59", "egg_hitted2", 12, eggs, "e", 4),
-        place("r4_60", "egg_hitted3", 12, eggs, "e", 4),
-        place("hhnm_61", "egg_hitted4", 12, eggs, "e", 4),
+    struct Animation {
+        std::string symbol;
+        int last;
     };
+    const std::vector<Animation> beetlePieces = {{"rerft_99", 10}, {"gbcopy_100", 11}, {"rrt_101", 11}};
+    const std::vector<Animation> eggPieces = {{"erff_58", 12}, {"rttr_59", 12}, {"r4_60", 12}, {"hhnm_61", 12}};
+    std::vector<Chain> chains;
+    for (std::size_t i = 0; i < beetlePieces.size(); ++i) {
+        chains.push_back(place(beetlePieces[i].symbol, "bug_hitted" + std::to_string(i + 1), beetlePieces[i].last, beetles, "b",
+                               static_cast<int>(beetlePieces.size())));
+    }
+    for (std::size_t i = 0; i < eggPieces.size(); ++i) {
+        chains.push_back(
+            place(eggPieces[i].symbol, "egg_hitted" + std::to_string(i + 1), eggPieces[i].last, eggs, "e", static_cast<int>(eggPieces.size())));
+    }
+    return chains;
 }
 
 }  // namespace level1
