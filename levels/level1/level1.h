@@ -53,5 +53,7 @@ Level level();
 std::vector<DropRule> dropRules();
 std::vector<Chain> symbols();
 Chain shark();
+Chain chart();
+std::vector<Chain> places();
 
 }  // namespace level1

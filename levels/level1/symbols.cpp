@@ -35,16 +35,7 @@ std::vector<Chain> puzzles() {
                   .solved = "puzzlesolved6",
                   .opening = lockedUntil(4),
                   .rewards = {Bullet1, Bullet2}},
-        OrderPuzzle{.symbol = "Symbol28copy2_254",
-                    .buttons = 26,
-                    .correctstring = "S1S2S3S4S5S6S7S8S9S10S11S12S13S14S15S16S17S18S19S20S21S22S23S24S25S26",
-                    .gates = {"open2"},
-                    .arming = OrderPuzzle::Arming::OnlyWithGates,
-                    .flash = 50ms,
-                    .rightPresses = Presses::Click,
-                    .solved = "puzzlesolved3",
-                    .opening = lockedUntil(10),
-                    .rewards = {Gun}},
+        chart(),
     };
 }
 
@@ -96,15 +87,8 @@ std::vector<Chain> groups() {
         PieceAnimation{"wde_92", "flower_hitted4", 12},
 
         Target{.symbol = "Symbol27copy3_97", .flag = "allbug_hitted", .segment = lockedUntil(14), .clues = {"clue_seen2"}},
-        PieceAnimation{"rerft_99", "bug_hitted1", 10},
-        PieceAnimation{"gbcopy_100", "bug_hitted2", 11},
-        PieceAnimation{"rrt_101", "bug_hitted3", 11},
 
         Target{"hbuk_54", "allegg_hitted", lockedUntil(15), {DoorKey}},
-        PieceAnimation{"erff_58", "egg_hitted1", 12},
-        PieceAnimation{"rttr_59", "egg_hitted2", 12},
-        PieceAnimation{"r4_60", "egg_hitted3", 12},
-        PieceAnimation{"hhnm_61", "egg_hitted4", 12},
     };
 }
 
@@ -121,7 +105,7 @@ std::vector<Chain> finale() {
 }  // namespace
 
 std::vector<Chain> symbols() {
-    return joined({puzzles(), openers(), targets(), groups(), finale()});
+    return joined({puzzles(), openers(), targets(), groups(), places(), finale()});
 }
 
 }  // namespace level1
