@@ -10,6 +10,9 @@ namespace {
 
 using engine::Clip;
 
+/// The ring of a piece: it spreads and fades, and its last frame is empty.
+constexpr int slipFrames = 9;
+
 struct MarkedPieces {
     int count = 0;
     /// The ids to press, where piece k has the k-th letter. Pieces beyond it are decoys.
@@ -22,10 +25,18 @@ void markFirst(Mechanism& symbol, const MarkedPieces& puzzle, std::size_t marked
     for (const std::string& name : numbered("n", puzzle.count)) puzzle.mark(symbol.child(name), index++ < marked);
 }
 
+/// Every piece sends out a ring, so that a slip shows that the entry begins again, even when nothing was marked.
+void ringAll(Mechanism& symbol, const MarkedPieces& puzzle) {
+    for (const std::string& name : numbered("n", puzzle.count)) symbol.child(name).child("slip").playFrom(1);
+}
+
 void clickfun(Mechanism& symbol, const MarkedPieces& puzzle, std::string& sr, char id) {
     if (!symbol.gatesOpen()) return;
     sr += id;
-    if (!puzzle.strs.starts_with(sr)) sr.clear();
+    if (!puzzle.strs.starts_with(sr)) {
+        sr.clear();
+        ringAll(symbol, puzzle);
+    }
     markFirst(symbol, puzzle, sr.size());
     if (sr == puzzle.strs) symbol.complete();
 }
@@ -41,6 +52,7 @@ Step withPieces(Step step, const MarkedPieces& puzzle) {
     };
     step.restore = [puzzle](Mechanism& symbol) { markFirst(symbol, puzzle, puzzle.strs.size()); };
     step.needs = needsOf("n", puzzle.count);
+    for (const std::string& name : numbered("n", puzzle.count)) step.needs.push_back({name + ".slip", slipFrames});
     step.delay = 500ms;
     return step;
 }

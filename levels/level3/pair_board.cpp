@@ -30,8 +30,8 @@ const Need button{"btn", 2};
 /// A card's mark, which shows it face up.
 constexpr std::string_view faceUp = "mc";
 
-/// Six pairs and an odd card. After each attempt the cards are shuffled three times, face up, for the eye to
-/// follow. Once all pairs lie open the button ends the level.
+/// Six pairs and an odd card. A card lies face up until it is picked; a found pair stays face down, and every card
+/// slides face down through the three shuffles after each attempt. Once all pairs lie down the button ends the level.
 class PairBoard : public std::enable_shared_from_this<PairBoard> {
 public:
     explicit PairBoard(Mechanism& board) : board_(board) {}
