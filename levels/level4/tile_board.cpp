@@ -60,14 +60,21 @@ public:
 
     void swapfun2() {
         board_.clip().setInput(true, true);
-        for (const int number : tempArr) tile(board_, number).setGlow(false);
+        for (const int number : tempArr) lift(number, false);
         tempArr.clear();
     }
 
 private:
     void pick(int number) {
-        tile(board_, number).setGlow(true);
+        lift(number, true);
         tempArr.push_back(number);
+    }
+
+    /// A picked tile glows, and stands in its bright rim so that the pick is plain on every face.
+    void lift(int number, bool lifted) {
+        engine::Clip& picked = tile(board_, number);
+        picked.setGlow(lifted);
+        picked.child("lift").setVisible(lifted);
     }
 
     void checkans() {
