@@ -12,6 +12,7 @@ constexpr std::array<bool, switchCount> goal{true, false, true, false, false, tr
 constexpr int offFrame = 1;
 constexpr int onFrame = 6;
 constexpr Millis testInterval = 20ms;
+constexpr Millis resetFlash = 200ms;
 
 engine::Clip& switchAt(const Mechanism& panel, std::size_t index) {
     return panel.child("N" + std::to_string(index + 1));
@@ -41,6 +42,10 @@ void clickFun2(Mechanism& panel, engine::Clip& lever) {
 
 void resetfun(Mechanism& panel) {
     for (std::size_t index = 0; index < goal.size(); ++index) switchAt(panel, index).show(offFrame);
+    // The button shows that it was pressed, even when every switch was off already.
+    engine::Clip& button = panel.child("resetBut");
+    button.show(2);
+    button.after(resetFlash, [&button] { button.show(1); });
 }
 
 void armSwitches(Mechanism& panel) {
@@ -57,7 +62,7 @@ std::vector<Chain> bookHolder() {
                         .segment = lockedUntil(9, 3),
                         .arm = armSwitches,
                         .gates = {"clue_seen5"},
-                        .needs = joined<Need>({needsOf("N", switchCount, 11), {Need{"resetBut"}}}),
+                        .needs = joined<Need>({needsOf("N", switchCount, 11), {Need{"resetBut", 2}}}),
                         .usesUp = {OwlPaper},
                         .delay = 400ms};
     return {
