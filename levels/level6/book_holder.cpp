@@ -13,7 +13,8 @@ constexpr int offFrame = 1;
 constexpr int onFrame = 6;
 constexpr Millis testInterval = 20ms;
 /// Turns every switch off.
-const Need resetButton{"resetBut"};
+const Need resetButton{"resetBut", 2};
+constexpr Millis resetFlash = 200ms;
 
 engine::Clip& switchAt(const Mechanism& panel, std::size_t index) {
     return panel.child("N" + std::to_string(index + 1));
@@ -43,6 +44,10 @@ void clickFun2(Mechanism& panel, engine::Clip& lever) {
 
 void resetfun(Mechanism& panel) {
     for (std::size_t index = 0; index < goal.size(); ++index) switchAt(panel, index).show(offFrame);
+    // The button shows that it was pressed, even when every switch was off already.
+    engine::Clip& button = panel.child(resetButton.child);
+    button.show(2);
+    button.after(resetFlash, [&button] { button.show(1); });
 }
 
 void armSwitches(Mechanism& panel) {

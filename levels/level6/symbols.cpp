@@ -5,13 +5,7 @@ namespace {
 
 std::vector<Chain> puzzles() {
     return {
-        OrderPuzzle{.symbol = "wAE_118",
-                    .buttons = 6,
-                    .correctstring = "S3S2S6S1S4S5",
-                    .gates = {"clue_seen1"},
-                    .solved = "puzzlesolved1",
-                    .opening = lockedUntil(21),
-                    .rewards = {SunBadge}},
+        cometCasket(),
         // The badge cabinet. Open, it only pictures the panel, which is worked in a close-up of its own.
         Chain{.symbol = "ewA__128",
               .steps = {WheelStep{.code = {9, 6, 8}, .gates = {"clue_seen2"}, .solved = "puzzlesolved2", .opening = lockedUntil(25)},
