@@ -25,19 +25,33 @@ Flags unlessEmpty(const Flag& flag) {
 }
 
 /// Judges one press of an order puzzle, given the entry so far.
+/// Shows how many presses the entry holds, on the child that the puzzle names for it.
+void showProgress(Mechanism& symbol, const OrderPuzzle& puzzle, const std::string& str) {
+    if (puzzle.progress.empty()) return;
+    symbol.child(puzzle.progress).show(static_cast<int>(std::ranges::count(str, 'S')) + 1);
+}
+
 void orderclickfun(Mechanism& symbol, const OrderPuzzle& puzzle, std::string& str, const std::string& name) {
     Clip& button = symbol.child(name);
     button.show(2);
-    button.after(puzzle.flash, [&button] { button.show(1); });
+    button.after(puzzle.flash, [&button, &puzzle] {
+        button.show(1);
+        if (puzzle.afterglow.empty()) return;
+        Clip& glow = button.child(puzzle.afterglow);
+        glow.playFrom(2);
+        glow.after(puzzle.lingers, [&glow] { glow.show(1); });
+    });
 
     str += name;
     // Ending both with an "S" keeps "S1" from passing for the start of "S10".
     if (!(puzzle.correctstring + "S").starts_with(str + "S")) {
         symbol.debug("WRONG");
         str.clear();
+        showProgress(symbol, puzzle, str);
         return;
     }
     symbol.debug("correct");
+    showProgress(symbol, puzzle, str);
     sound(symbol, puzzle.rightPresses);
     if (str == puzzle.correctstring && symbol.gatesOpen()) {
         symbol.debug("SUCCESS WIN");
@@ -146,6 +160,7 @@ OrderPuzzle::operator Chain() const {
     const auto arm = [puzzle = std::make_shared<const OrderPuzzle>(*this)](Mechanism& mechanism) {
         if (puzzle->arming == Arming::OnlyWithGates && !mechanism.gatesOpen()) return;
         const auto str = std::make_shared<std::string>();
+        showProgress(mechanism, *puzzle, *str);
         for (const std::string& name : numbered("S", puzzle->buttons)) {
             mechanism.onClick(name, [&mechanism, puzzle, str, name] { orderclickfun(mechanism, *puzzle, *str, name); });
         }
@@ -157,7 +172,16 @@ OrderPuzzle::operator Chain() const {
                     .needs = needsOf("S", buttons, 2),
                     .usesUp = usesUp,
                     .delay = openingDelay};
-    return {.symbol = symbol, .steps = {step}, .rewards = rewards};
+    Chain chain{.symbol = symbol, .steps = {step}, .rewards = rewards};
+    Step& waiting = chain.steps.front();
+    if (!progress.empty())
+        waiting.needs.push_back(
+            {.child = progress, .frames = static_cast<int>(std::ranges::count(correctstring, 'S')) + 1});
+    if (!afterglow.empty()) {
+        for (const std::string& button : numbered("S", buttons))
+            waiting.needs.push_back({.child = button + "." + afterglow, .frames = 2});
+    }
+    return chain;
 }
 
 Opener::operator Chain() const {

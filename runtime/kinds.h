@@ -79,6 +79,13 @@ struct OrderPuzzle {
     Flags gates;
     Arming arming = Arming::Always;
     Millis flash = 200ms;
+    /// A child whose frame N + 1 shows an entry of N right presses, and so frame 1 an entry that starts anew.
+    /// None when the name is empty.
+    std::string progress;
+    /// A child of every button that plays from its frame 2 for `lingers` once the flash ends, so that a press shorter
+    /// than the eye stays in sight. None when the name is empty.
+    std::string afterglow;
+    Millis lingers{};
     /// A wrong press is always silent.
     Presses rightPresses = Presses::Silent;
     Flag solved;

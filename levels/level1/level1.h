@@ -53,7 +53,6 @@ Level level();
 std::vector<DropRule> dropRules();
 std::vector<Chain> symbols();
 Chain shark();
-Chain chart();
 std::vector<Chain> places();
 
 }  // namespace level1

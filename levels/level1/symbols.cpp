@@ -35,7 +35,20 @@ std::vector<Chain> puzzles() {
                   .solved = "puzzlesolved6",
                   .opening = lockedUntil(4),
                   .rewards = {Bullet1, Bullet2}},
-        chart(),
+        // The flash is too short to see, so each tile's pressed look lingers; the trail shows how far an entry has come.
+        OrderPuzzle{.symbol = "Symbol28copy2_254",
+                    .buttons = 26,
+                    .correctstring = "S1S2S3S4S5S6S7S8S9S10S11S12S13S14S15S16S17S18S19S20S21S22S23S24S25S26",
+                    .gates = {"open2"},
+                    .arming = OrderPuzzle::Arming::OnlyWithGates,
+                    .flash = 50ms,
+                    .progress = "trail",
+                    .afterglow = "glow",
+                    .lingers = 480ms,
+                    .rightPresses = Presses::Click,
+                    .solved = "puzzlesolved3",
+                    .opening = lockedUntil(10),
+                    .rewards = {Gun}},
     };
 }
 

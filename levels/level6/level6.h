@@ -38,8 +38,6 @@ enum : Item {
 Level level();
 std::vector<DropRule> dropRules();
 std::vector<Chain> symbols();
-/// The comet casket, whose six signs are pressed in the order of the comet's trail.
-Chain cometCasket();
 /// The book holder that turns into the seven-switch panel, and its switch.
 std::vector<Chain> bookHolder();
 

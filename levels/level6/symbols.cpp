@@ -5,7 +5,15 @@ namespace {
 
 std::vector<Chain> puzzles() {
     return {
-        cometCasket(),
+        // The comet's trail on the casket lights a star for each sign of the entry, and goes dark when it is emptied.
+        OrderPuzzle{.symbol = "wAE_118",
+                    .buttons = 6,
+                    .correctstring = "S3S2S6S1S4S5",
+                    .gates = {"clue_seen1"},
+                    .progress = "trail",
+                    .solved = "puzzlesolved1",
+                    .opening = lockedUntil(21),
+                    .rewards = {SunBadge}},
         // The badge cabinet. Open, it only pictures the panel, which is worked in a close-up of its own.
         Chain{.symbol = "ewA__128",
               .steps = {WheelStep{.code = {9, 6, 8}, .gates = {"clue_seen2"}, .solved = "puzzlesolved2", .opening = lockedUntil(25)},
