@@ -79,6 +79,25 @@ TEST_F(ColdCellars, OnlyASwitchTestsTheBulbPattern) {
     EXPECT_THAT(held(), testing::IsEmpty());
 }
 
+TEST_F(ColdCellars, APlacedBulbShowsItsSwitchBeforeTheLastBulbIsIn) {
+    const auto drawn = [](const engine::Clip& bulb) -> const engine::Picture* {
+        for (const auto& child : bulb.children()) {
+            if (child->isVisible() && child->picture() != nullptr) return child->picture();
+        }
+        return nullptr;
+    };
+    resume({"zoom23", {}, {"open8", "bulb_hitted1", "swiopen1"}});
+    const engine::Clip& bulb = at("bcmc.b1");
+    ASSERT_EQ(bulb.frame(), 2);
+    const engine::Picture* lit = drawn(bulb);
+
+    tap("bcmc.w1.mc");
+    EXPECT_EQ(at("bcmc.w1").frame(), 1);
+    EXPECT_EQ(at("bcmc.b1").frame(), 1);
+    EXPECT_NE(drawn(at("bcmc.b1")), lit) << "an unlit bulb looks like a lit one";
+    EXPECT_FALSE(recorded("bulb_over"));
+}
+
 TEST_F(ColdCellars, OnlyTheOpenDoorLeadsToTheWorkshop) {
     for (const Flags& flags : {Flags{}, Flags{"lever_hitted1"}}) {
         resume({"main1", {}, flags});
