@@ -1,5 +1,6 @@
 // The phone's nine dots, under a cover. The first seven are pressed in turn; the art decides where each one lies.
 
+#include <chrono>
 #include <memory>
 
 #include "levels/level8/level8.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int dotCount = 9;
 constexpr int patternLength = 7;
+/// How long a press shows as a ring about its dot, as the dot itself may go dark at once.
+constexpr engine::Millis pressRing = std::chrono::milliseconds(450);
 
 /// Lights the first `entered` dots and the lines between them, and puts the others out.
 void showEntry(Mechanism& phone, int entered) {
@@ -22,10 +25,21 @@ void rt(Mechanism& phone, int& entered) {
     showEntry(phone, entered);
 }
 
+/// Every press shows that it was taken: a warm ring where it was kept, a red one where it wiped the entry.
+void ring(Mechanism& phone, int dot, bool kept) {
+    engine::Clip& shown = phone.child("n" + std::to_string(dot)).child(kept ? "kept" : "wiped");
+    shown.playFrom(2);
+    shown.after(pressRing, [&shown] { shown.show(1); });
+}
+
 /// Only a right beginning is ever kept, so its length is all there is to know of the entry.
 void KKFF(Mechanism& phone, int& entered, int dot) {
-    if (!phone.gatesOpen() || dot != entered + 1) return rt(phone, entered);
+    if (!phone.gatesOpen() || dot != entered + 1) {
+        rt(phone, entered);
+        return ring(phone, dot, false);
+    }
     showEntry(phone, ++entered);
+    ring(phone, dot, true);
     if (entered == patternLength) phone.complete();
 }
 
