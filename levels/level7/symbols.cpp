@@ -84,8 +84,7 @@ std::vector<Chain> puzzles() {
                                    .solved = "puzzlesolved5",
                                    .opening = lockedUntil(11),
                                    .rewards = {Bishop2}},
-                       "S1S2S3S4S5S6",
-                       6),
+                       "S1S2S3S4S5S6", 6),
     };
 }
 
