@@ -1,43 +1,7 @@
 #include "levels/level7/level7.h"
 
-#include <algorithm>
-#include <memory>
-#include <string>
-
-#include "engine/clip.h"
-#include "runtime/mechanism.h"
-
 namespace level7 {
 namespace {
-
-/// The darts trophy's rim has a lamp `L1` ... for each button. A lamp lights for each right press of the entry
-/// under way, and all go dark when a press is wrong, so the player sees an entry start anew. The lamps judge each
-/// press as the puzzle does, and change nothing that it does.
-Chain withEntryLamps(Chain chain, const std::string& correctstring, int buttons) {
-    Step& step = chain.steps.front();
-    const Flags solved = step.done;
-    step.arm = [judge = step.arm, correctstring, buttons, solved](Mechanism& mechanism) {
-        judge(mechanism);
-        if (!mechanism.gatesOpen()) return;
-        const auto light = [&mechanism, buttons](int count) {
-            for (int i = 1; i <= buttons; ++i) mechanism.child("L" + std::to_string(i)).show(i <= count ? 2 : 1);
-        };
-        auto entry = std::make_shared<std::string>();
-        for (int i = 1; i <= buttons; ++i) {
-            const std::string name = "S" + std::to_string(i);
-            const auto press = [&mechanism, light, entry, correctstring, buttons, solved, name](const engine::Event&) {
-                if (mechanism.data().allSet(solved)) return light(buttons);
-                if (!mechanism.isWaiting()) return;
-                *entry += name;
-                if (!(correctstring + "S").starts_with(*entry + "S")) entry->clear();
-                light(static_cast<int>(std::ranges::count(*entry, 'S')));
-            };
-            mechanism.child(name).on(engine::EventType::Click, "entryLamps", press, &mechanism.clip());
-        }
-    };
-    for (int i = 1; i <= buttons; ++i) step.needs.push_back({.child = "L" + std::to_string(i), .frames = 2});
-    return chain;
-}
 
 std::vector<Chain> puzzles() {
     return {
@@ -74,17 +38,18 @@ std::vector<Chain> puzzles() {
                   .opening = lockedUntil(13),
                   .rewards = {Bishop1}},
         // The darts trophy.
-        withEntryLamps(OrderPuzzle{.symbol = "rahaercopy2_1373",
-                                   .buttons = 6,
-                                   .correctstring = "S1S2S3S4S5S6",
-                                   .gates = {"clue_seen5"},
-                                   .arming = OrderPuzzle::Arming::OnlyWithGates,
-                                   .flash = 50ms,
-                                   .rightPresses = Presses::Click,
-                                   .solved = "puzzlesolved5",
-                                   .opening = lockedUntil(11),
-                                   .rewards = {Bishop2}},
-                       "S1S2S3S4S5S6", 6),
+        // The darts trophy: its rim's lamps count the right presses, and go dark when an entry starts anew.
+        OrderPuzzle{.symbol = "rahaercopy2_1373",
+                    .buttons = 6,
+                    .correctstring = "S1S2S3S4S5S6",
+                    .gates = {"clue_seen5"},
+                    .arming = OrderPuzzle::Arming::OnlyWithGates,
+                    .flash = 50ms,
+                    .progress = "lamps",
+                    .rightPresses = Presses::Click,
+                    .solved = "puzzlesolved5",
+                    .opening = lockedUntil(11),
+                    .rewards = {Bishop2}},
     };
 }
 
