@@ -7,10 +7,12 @@ std::vector<Chain> symbols() {
         // The nursery
         Opener{"xjttkty_13", "open1", lockedUntil(18), {Dress1, Dress2}},
         Opener{"xjttktycopy_210", "open2", lockedUntil(20), {Dress3, Dress4}},
+        // The beads under the doll's house gable light one for each right press, and all go dark when the entry starts anew.
         OrderPuzzle{.symbol = "zrhstjs_213",
                     .buttons = 9,
                     .correctstring = "S3S7S5S1S9",
                     .gates = {"clue_seen1"},
+                    .progress = "beadrow",
                     .solved = "puzzlesolved1",
                     .opening = lockedUntil(12),
                     .rewards = {Dolls}},
@@ -53,10 +55,13 @@ std::vector<Chain> symbols() {
                   .solved = "puzzlesolved2",
                   .opening = lockedUntil(10),
                   .rewards = {CluePaper}},
+        // A thread is stitched from stud to stud, from the spool on, for each right press, and is pulled out when the
+        // entry starts anew.
         OrderPuzzle{.symbol = "tjsrt_196",
                     .buttons = 9,
                     .correctstring = "S9S7S2S6S3",
                     .gates = {"clue_seen4"},
+                    .progress = "stitches",
                     .solved = "puzzlesolved4",
                     .opening = lockedUntil(12),
                     .rewards = {ScrewDriver}},
