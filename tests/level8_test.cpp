@@ -86,6 +86,7 @@ TEST_F(Lighthouse, TheSequentialLockRevealsItsWheelsOnlyOnceTheBoardIsFull) {
     turn("N3", 1);
     EXPECT_THAT(frames("ytk_395.N", 4), ElementsAre(10, 7, 1, 1));
     turn("N4", 3);
+    EXPECT_THAT(frames("ytk_395.N", 4), ElementsAre(10, 7, 1, 4));
     EXPECT_TRUE(recorded("open17"));
 }
 

@@ -27,6 +27,15 @@ Clip* search(Clip& holder, std::string_view name) {
     return nullptr;
 }
 
+/// What of a clip a press can reach: its children that take input, or the whole clip if none does.
+engine::Rect pressable(const Clip& clip) {
+    engine::Rect found;
+    for (const auto& child : clip.children()) {
+        if (child->takesInput() && child->isVisible()) found = found.united(pressable(*child));
+    }
+    return found.empty() ? clip.stageBounds() : found;
+}
+
 }  // namespace
 
 std::string levelPackage(int number) {
@@ -131,7 +140,7 @@ std::vector<std::string> LevelRig::sounds() {
 }
 
 void LevelRig::tap(const Clip& clip) {
-    stage().pointerDown(clip.stageBounds().centre());
+    stage().pointerDown(pressable(clip).centre());
     stage().pointerUp();
 }
 
