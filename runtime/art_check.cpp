@@ -342,12 +342,37 @@ private:
         for (const Need& need : step.needs) child(art, need.child, chain.stopFrameOf(index), need.frames);
     }
 
+    /// A reward is offered on the last frame, so a picture of it before then would be pressed in vain.
     void checkRewards(const Chain& chain, const Symbol& art) {
+        const int last = chain.lastFrame();
         for (const Reward& reward : chain.rewards) {
             items(art, {reward.item});
-            child(art, reward.child, chain.lastFrame());
-            child(art, reward.companion, chain.lastFrame());
+            child(art, reward.child, last);
+            child(art, reward.companion, last);
+            if (const int early = firstShown(art, reward.child, last); early != 0) {
+                report(art, "shows {} from frame {}, but offers it only on frame {}", reward.child, early, last);
+            }
         }
+    }
+
+    /// The first frame before `before` on which a child of that name, or one in a group, can be seen; 0 if none.
+    int firstShown(const Symbol& holder, std::string_view name, int before) const {
+        int first = 0;
+        for (const Placement& placement : holder.children) {
+            if (placement.mirror || !placement.visible) continue;
+            const Symbol* group = symbolOf(&placement);
+            const bool isGroup = group != nullptr && group->playback == Symbol::Playback::WithParent;
+            if (placement.name != name && !isGroup) continue;
+            for (int frame = 1; frame < before && (first == 0 || frame < first); ++frame) {
+                if (!placement.covers(frame) || placement.poseOn(frame).alpha <= 0) continue;
+                if (placement.name == name) {
+                    first = frame;
+                } else if (const int inner = firstShown(*group, name, frame + 1); inner == frame) {
+                    first = frame;
+                }
+            }
+        }
+        return first;
     }
 
     /// A cue stands on a frame that the steps name or the art marks, so that it moves with them.

@@ -190,6 +190,8 @@ TEST_F(ArtCheck, NamesEachMismatchBetweenTablesAndArt) {
         {with(Target{"Log1", "cut9", lockedUntil(10)}), "Log1: the level has no flag cut9"},
         {with(Opener{"Log1", "cut1", lockedUntil(10)}), "Log1: no child mc on frame 1"},
         {with(TakeClip{"Shelf", Gem}), "Shelf: no child pt9 on frame 1"},
+        {with(Target{.symbol = "Crate", .flag = "open4", .segment = lockedUntil(6), .rewards = {Ring}}),
+         "Crate: shows pt10 from frame 5, but offers it only on frame 6"},
         {with(WheelLock{"Safe", {4, 1}, {}, "solved1", {}, lockedUntil(6)}), "Safe: N1 needs 4 frames"},
         {[](Level& l) { l.scenes[1].frame = 6; }, "GameMc: main2 is on frame 5, not 6"},
         {[](Level& l) { l.scenes[3].back = "main9"; }, "GameMc: the level has no scene main9"},
