@@ -29,15 +29,24 @@ constexpr Millis beat = 500ms;
 const Need button{"btn", 2};
 /// A card's mark, which shows it face up.
 constexpr std::string_view faceUp = "mc";
+/// A card's seal, shown on the cards of a found pair.
+constexpr std::string_view sealed = "got";
+/// The board's sign that it takes no press: 1 none, 2 while an attempt waits, 3 while the cards shuffle.
+const Need busy{"busy", 3};
+constexpr int idle = 1;
+constexpr int waiting = 2;
+constexpr int shuffling = 3;
 
-/// Six pairs and an odd card. A card lies face up until it is picked; a found pair stays face down, and every card
-/// slides face down through the three shuffles after each attempt. Once all pairs lie down the button ends the level.
+/// Six pairs and an odd card. A card lies face up until it is picked; a found pair stays face down under a seal, and
+/// every card slides face down through the three shuffles after each attempt, while the board shows that it takes no
+/// press. Once all pairs lie down the button ends the level.
 class PairBoard : public std::enable_shared_from_this<PairBoard> {
 public:
     explicit PairBoard(Mechanism& board) : board_(board) {}
 
     void init() {
         board_.data().enabletrue();
+        board_.child(busy.child).show(idle);
         for (const std::string& name : numbered("m", cardCount)) {
             Clip& card = board_.child(name);
             card.show(startFaces[cards_.size()]);
@@ -50,6 +59,8 @@ public:
 
 private:
     static void mark(Clip& card, bool up) { card.child(faceUp).show(up ? 2 : 1); }
+    static void seal(Clip& card, bool found) { card.child(sealed).show(found ? 2 : 1); }
+    void showBusy(int sign) { board_.child(busy.child).show(sign); }
 
     void nextBeat(void (PairBoard::*step)()) {
         board_.clip().after(beat, [self = shared_from_this(), step] { ((*self).*step)(); });
@@ -61,6 +72,7 @@ private:
         picks_.push_back(&card);
         if (picks_.size() < 2) return;
         board_.data().enablefalse();
+        showBusy(waiting);
         nextBeat(&PairBoard::callfun1);
     }
 
@@ -68,6 +80,7 @@ private:
     void callfun1() {
         if (picks_[0] != picks_[1] && picks_[0]->frame() == picks_[1]->frame()) {
             found_.insert(picks_[0]->frame());
+            for (Clip* card : picks_) seal(*card, true);
         } else {
             for (Clip* card : picks_) mark(*card, false);
         }
@@ -80,9 +93,11 @@ private:
 
     void startShuffle() {
         cnt_ = 0;
+        showBusy(shuffling);
         for (std::size_t index = 0; index < cardCount; ++index) {
             const engine::Point to = homes_[destinationOf(index)];
             mark(*cards_[index], true);
+            seal(*cards_[index], false);
             cards_[index]->tween({.x = to.x, .y = to.y, .duration = beat, .onEnd = [self = shared_from_this()] { self->endSlide(); }});
         }
     }
@@ -97,13 +112,16 @@ private:
             cards_[index]->moveTo(homes_[index]);
             cards_[index]->show(faces[index]);
             mark(*cards_[index], !last || found_.contains(faces[index]));
+            seal(*cards_[index], last && found_.contains(faces[index]));
         }
+        if (last) showBusy(waiting);
         nextBeat(last ? &PairBoard::finalcallfun : &PairBoard::startShuffle);
     }
 
     void finalcallfun() {
         finalcnt_ = 2 * static_cast<int>(found_.size());
         board_.child(button.child).show(isWon() ? 2 : 1);
+        showBusy(idle);
         board_.data().enabletrue();
     }
 
@@ -130,8 +148,12 @@ private:
 
 Chain pairBoard() {
     std::vector<Need> needs = needsOf("m", cardCount, 7);
-    for (const std::string& card : numbered("m", cardCount)) needs.push_back({fmt::format("{}.{}", card, faceUp), 2});
+    for (const std::string& card : numbered("m", cardCount)) {
+        needs.push_back({fmt::format("{}.{}", card, faceUp), 2});
+        needs.push_back({fmt::format("{}.{}", card, sealed), 2});
+    }
     needs.push_back(button);
+    needs.push_back(busy);
     const Step pairs{.done = {"playersol"},
                      .segment = lockedUntil(20, 3),
                      .arm = [](Mechanism& board) { std::make_shared<PairBoard>(board)->init(); },

@@ -19,8 +19,10 @@ struct Tile {
     int goal;
 };
 
-/// A tile's mark, which shows that it is picked.
+/// A tile's mark, which shows that it is picked or sliding.
 constexpr std::string_view pickMark = "m";
+/// The board's mark at the place of each tile, which shows that the tile resting there is picked.
+constexpr std::string_view placeMark = "K";
 
 constexpr std::array<Tile, 12> tiles{{
     {"P1", 1, 2},
@@ -73,6 +75,7 @@ private:
             Clip& tile = board_.child(row.name);
             const bool marked = std::ranges::count(picks_, &tile) + std::ranges::count(movers_, &tile, &Mover::tile) > 0;
             tile.child(pickMark).show(marked ? 2 : 1);
+            board_.child(fmt::format("{}{}", placeMark, row.name)).show(std::ranges::count(picks_, &tile) > 0 ? 2 : 1);
         }
     }
 
@@ -142,6 +145,7 @@ Chain tileBoard() {
     for (const Tile& tile : tiles) {
         swapping.needs.push_back({std::string(tile.name), 4});
         swapping.needs.push_back({fmt::format("{}.{}", tile.name, pickMark), 2});
+        swapping.needs.push_back({fmt::format("{}{}", placeMark, tile.name), 2});
     }
     return {.symbol = "aerwher_288",
             .steps = {Step{.done = {"i14_hit"}, .segment = lockedUntil(23, 14), .idlesUntil = 12}, swapping},
