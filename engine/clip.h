@@ -162,7 +162,8 @@ public:
     void moveTo(Point position);
     void setScale(float x, float y);
     void setAlpha(float alpha);
-    bool isVisible() const { return visible_; }
+    /// False also for a part that its symbol shows only at home, in a view of it from another scene.
+    bool isVisible() const { return visible_ && !(mirror_ && placement_.homeOnly); }
     void setVisible(bool visible);
     bool glows() const { return glow_; }
     /// A soft white halo around whatever the clip draws.

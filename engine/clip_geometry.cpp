@@ -36,7 +36,7 @@ bool Clip::contentCovers(Point point, Drawn drawn) const {
 bool Clip::drawsAt(Point point, Drawn drawn) const {
     return contentCovers(point, drawn) || std::ranges::any_of(children_, [&](const auto& clip) {
                const auto inward = clip->matrix_.inverted();
-               return clip->visible_ && inward && clip->drawsAt(inward->apply(point), drawn);
+               return clip->isVisible() && inward && clip->drawsAt(inward->apply(point), drawn);
            });
 }
 

@@ -125,6 +125,8 @@ struct Placement {
     std::string shownIf;
     /// A view of something whose home is another scene: it shows its state and does nothing.
     bool mirror = false;
+    /// Drawn only where its symbol stands at home, never in a view of it from another scene.
+    bool homeOnly = false;
     bool takesInput = true;
     bool visible = true;
 

@@ -150,6 +150,7 @@ private:
         }
         result.shownIf = text(node, "if");
         result.mirror = flag(node, "mirror");
+        result.homeOnly = flag(node, "home-only");
         result.takesInput = !flag(node, "inert");
         result.visible = !flag(node, "hidden");
         for (const auto span : node.children("span")) {

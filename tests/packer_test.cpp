@@ -264,6 +264,7 @@ TEST_F(PackerTest, AMistakeNamesFileLineAndSymbol) {
         {"<pic src='{what}'/>", "unknown parameter \"what\""},
         {"<scene label='x' frame='1'/><scene label='x' frame='2'/>", "\"x\" is used twice"},
         {"<closeup label='x' frame='1' rect='0 0 9'/>", "<closeup> cannot stand here"},
+        {"<pic src='box' mirror='room'/>", "\"mirror\" cannot be \"room\""},
         {"<t/>", "a.xml:2: in symbol Root: <t> needs \"need\""},
         {"<t need='nope'/>", "t.xml:1: in symbol Root: unknown id"},
         {"<t need='box'><pic/></t>", "takes no content"},

@@ -72,10 +72,12 @@ TEST_F(Symbols, AMirrorShowsTheStateAndSetsNothing) {
     EXPECT_EQ(at("lamp").frame(), 2);
     EXPECT_FALSE(recorded("doorSeen"));
     EXPECT_FALSE(recorded("light"));
+    EXPECT_FALSE(at("door.keyhole").isVisible()) << "a part kept for the close-up";
 
     tap("door.pt9");
     EXPECT_EQ(scene(), "zoom2") << "the click goes to the hotspot";
     EXPECT_TRUE(recorded("doorSeen"));
+    EXPECT_TRUE(at("door.keyhole").isVisible());
     tap("door.pt9");
     settle();
     tap("downbtn");

@@ -188,7 +188,7 @@ private:
                 const int frame = readScene(attributes, timeline).frame;
                 attributes.finish();
                 for (const Element& inner : element.children) {
-                    placements.push_back(readSceneChild(inner, timeline).placement);
+                    placements.push_back(readSceneChild(inner, timeline, false).placement);
                     placements.back().spans = {{frame, frame}};
                 }
             } else {
@@ -198,18 +198,25 @@ private:
         return placements;
     }
 
-    Child readSceneChild(const Element& element, Symbol& timeline) {
+    /// A child of a room may be seen from the room's other scenes; a child of a lone scene may not.
+    Child readSceneChild(const Element& element, Symbol& timeline, bool inRoom) {
         if (element.find("frames") != nullptr) {
             throw SourceError(element.origin, "a scene's children exist on its frame alone and take no \"frames\"");
         }
-        return readChild(element, timeline);
+        return readChild(element, timeline, inRoom);
     }
 
-    Child readChild(const Element& element, Symbol& timeline) {
+    /// In a room, `mirror` says which of the room's scenes show the child. Anywhere else only "no" is known: the
+    /// child is left out wherever its symbol is seen from another scene.
+    Child readChild(const Element& element, Symbol& timeline, bool inRoom = false) {
         Attributes attributes(element);
         Child child{readPlacement(attributes, timeline.length)};
-        child.reach = attributes.choice(
-            "mirror", {{"no", Reach::Home}, {"room", Reach::Room}, {"yes", Reach::Everywhere}}, child.reach);
+        if (inRoom) {
+            child.reach = attributes.choice(
+                "mirror", {{"no", Reach::Home}, {"room", Reach::Room}, {"yes", Reach::Everywhere}}, child.reach);
+        } else {
+            child.placement.homeOnly = attributes.choice("mirror", {{"no", true}}, false);
+        }
         if (element.name == "area" || element.name == "text") child.reach = Reach::Home;
         child.placement.content = readContent(element, attributes, timeline);
         attributes.finish();
@@ -245,7 +252,7 @@ private:
                 readCloseUp(inner, timeline, room);
                 continue;
             }
-            Child child = readSceneChild(inner, timeline);
+            Child child = readSceneChild(inner, timeline, true);
             const bool own = inner.name == "pic" && child.placement.keys.empty();
             room.members.push_back({std::move(child), 0, own ? &inner : nullptr});
         }
@@ -274,7 +281,7 @@ private:
         }
         attributes.finish();
         for (const Element& inner : element.children) {
-            room.members.push_back({readSceneChild(inner, timeline), room.scenes.size()});
+            room.members.push_back({readSceneChild(inner, timeline, true), room.scenes.size()});
         }
         room.scenes.push_back(std::move(scene));
     }

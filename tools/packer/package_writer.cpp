@@ -66,6 +66,7 @@ void writePlacement(pugi::xml_node node, const engine::Placement& child) {
     }
     set(node, "if", child.shownIf);
     if (child.mirror) set(node, "mirror", 1);
+    if (child.homeOnly) set(node, "home-only", 1);
     if (!child.takesInput) set(node, "inert", 1);
     if (!child.visible) set(node, "hidden", 1);
     for (const engine::Span span : child.spans) {

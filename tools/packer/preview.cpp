@@ -66,7 +66,7 @@ private:
     }
 
     void paint(const Placement& child, int frame, float parentAlpha) {
-        if (!child.visible || !child.covers(frame) || !flagsAllow(child)) return;
+        if (!child.visible || (child.homeOnly && mirrored_) || !child.covers(frame) || !flagsAllow(child)) return;
         const engine::Pose pose = child.poseOn(frame);
         const engine::Matrix m = child.camera * pose.matrix(child.pivot);
         if (!m.inverted()) return;

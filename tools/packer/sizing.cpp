@@ -80,6 +80,7 @@ public:
     void visit(std::size_t symbol, float scale, bool mirrored) {
         if (!visited_.emplace(symbol, scale, mirrored).second) return;
         for (const Placement& child : library_.symbols[symbol].children) {
+            if (child.homeOnly && mirrored) continue;
             const float childScale = scale * largestScale(child);
             const bool childMirrored = mirrored || child.mirror;
             if (const auto* inner = std::get_if<SymbolIndex>(&child.content)) {
