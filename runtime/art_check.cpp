@@ -357,22 +357,21 @@ private:
 
     /// The first frame before `before` on which a child of that name, or one in a group, can be seen; 0 if none.
     int firstShown(const Symbol& holder, std::string_view name, int before) const {
-        int first = 0;
-        for (const Placement& placement : holder.children) {
-            if (placement.mirror || !placement.visible) continue;
-            const Symbol* group = symbolOf(&placement);
-            const bool isGroup = group != nullptr && group->playback == Symbol::Playback::WithParent;
-            if (placement.name != name && !isGroup) continue;
-            for (int frame = 1; frame < before && (first == 0 || frame < first); ++frame) {
-                if (!placement.covers(frame) || placement.poseOn(frame).alpha <= 0) continue;
-                if (placement.name == name) {
-                    first = frame;
-                } else if (const int inner = firstShown(*group, name, frame + 1); inner == frame) {
-                    first = frame;
-                }
-            }
+        for (int frame = 1; frame < before; ++frame) {
+            if (isShownOn(holder, name, frame)) return frame;
         }
-        return first;
+        return 0;
+    }
+
+    bool isShownOn(const Symbol& holder, std::string_view name, int frame) const {
+        return std::ranges::any_of(holder.children, [&](const Placement& placement) {
+            if (placement.mirror || !placement.visible || !placement.covers(frame)) return false;
+            if (placement.poseOn(frame).alpha <= 0) return false;
+            if (placement.name == name) return true;
+            const Symbol* group = symbolOf(&placement);
+            return group != nullptr && group->playback == Symbol::Playback::WithParent &&
+                   isShownOn(*group, name, frame);
+        });
     }
 
     /// A cue stands on a frame that the steps name or the art marks, so that it moves with them.
