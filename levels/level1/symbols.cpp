@@ -108,7 +108,8 @@ std::vector<Chain> groups() {
 std::vector<Chain> finale() {
     return {
         shark(),
-        LockedAnimation{"wwere3copy2_369", lockedUntil(17)},
+        // The shot holds the input for its first 16 frames; its red cross lingers on to 75.
+        LockedAnimation{"wwere3copy2_369", {.lock = 2, .unlock = 16, .stop = 75}},
         PieceAnimation{"hjndcdvc_392", "object_hitted1", 18},
         PieceAnimation{"juk_344", "object_hitted2", 29},
         ExitAnimation{"HHJF_401", {"allobject_hitted"}, {.lock = 2, .stop = 135}},
