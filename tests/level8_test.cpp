@@ -90,6 +90,24 @@ TEST_F(Lighthouse, TheSequentialLockRevealsItsWheelsOnlyOnceTheBoardIsFull) {
     EXPECT_TRUE(recorded("open17"));
 }
 
+TEST_F(Lighthouse, ASymbolDroppedAnywhereOnItsQuarterOfTheBoardFillsAFreeWell) {
+    // Players drop the first symbol in the middle of the board: each well takes its quarter, the first free one
+    // in order where the quarters meet.
+    resume({"zoom20", {Symbol1, Symbol2, Symbol3}});
+    const engine::Point middle = centreOf("phit5");
+    drag(Symbol1, middle);
+    EXPECT_TRUE(recorded("hitFin5"));
+    settle();
+    drag(Symbol2, middle);
+    EXPECT_TRUE(recorded("hitFin8")) << "the next free well, not the filled one";
+    settle();
+
+    const engine::Point b4 = centreOf("phit5.b4");
+    drag(Symbol3, {(middle.x + b4.x) / 2, (middle.y + b4.y) / 2});
+    EXPECT_TRUE(recorded("hitFin12")) << "between the middle and a well, the well's own quarter";
+    EXPECT_FALSE(recorded("hitFin11"));
+}
+
 TEST_F(Lighthouse, TheDotsNeedPowerAndAWrongOneClearsThePattern) {
     resume({"main3", {Phone}, {"objtaken22"}});
     tap(slotOf(Phone));
